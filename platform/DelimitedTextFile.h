@@ -1,0 +1,53 @@
+#pragma once
+// The line format of every file the game keeps (settings, player files,
+// card-set files): the fields of a record in a fixed order on one line,
+// separated by commas. A text field stands in double quotes and is written
+// unchanged (it has no escape for a double quote); a number is a 16-bit
+// signed integer in plain decimal. The line ends with CR LF.
+//
+// Reading takes the first line of the file (CR LF or LF), splits it at the
+// commas that stand outside double quotes and skips blanks in front of each
+// field. A number that is not plain decimal or does not fit 16 bits makes the
+// read of that field fail. Text is written as UTF-8; a file that is not valid
+// UTF-8 is read as Shift-JIS, as written on a Japanese Windows system.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class DelimitedTextFile {
+public:
+    // One field as it stands on the line.
+    struct Field {
+        std::string text;
+        bool quoted = false;
+        bool operator==(const Field&) const = default;
+    };
+
+    DelimitedTextFile() = default;
+
+    // Writing: the fields in their order.
+    DelimitedTextFile& addText(std::string_view value);
+    DelimitedTextFile& addNumber(std::int16_t value);
+    // The encoded line, CR LF included.
+    std::string line() const;
+    // Replaces the file at path with the line, safely (see AtomicFile.h).
+    bool write(const std::string& path, std::string* error = nullptr) const;
+
+    // Reading: the fields of the first line of a file, or of a text.
+    static std::optional<DelimitedTextFile> read(const std::string& path);
+    static DelimitedTextFile parse(std::string_view content);
+
+    // The next field in order. False when no field is left or the field is
+    // not of the asked type; the field is used up either way.
+    bool readText(std::string& value);
+    bool readNumber(std::int16_t& value);
+
+    const std::vector<Field>& fields() const { return fields_; }
+
+private:
+    std::vector<Field> fields_;
+    std::size_t next_ = 0;
+};

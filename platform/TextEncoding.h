@@ -1,0 +1,18 @@
+#pragma once
+// Text encodings of the files the game reads. The game writes UTF-8; files
+// made on a Japanese Windows system hold Shift-JIS (code page 932) and are
+// turned into UTF-8 when they are read.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// True when every byte sequence in text is well-formed UTF-8.
+bool IsValidUtf8(std::string_view text);
+
+// The Shift-JIS (CP932) bytes as UTF-8, or nothing when they are not CP932.
+std::optional<std::string> ShiftJisToUtf8(std::string_view bytes);
+
+// The file's bytes as UTF-8: kept when they already are valid UTF-8 (a
+// leading byte-order mark is dropped), read as Shift-JIS otherwise.
+std::optional<std::string> DecodeFileText(std::string_view bytes);

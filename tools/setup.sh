@@ -1,0 +1,26 @@
+#!/bin/sh
+# Sets up a Debian 12 machine for Flipstakes and builds it into ./build.
+# Installs only the Debian packages that are missing, so a second run is quick.
+set -eu
+cd "$(dirname "$0")/.."
+
+packages="g++ cmake ninja-build libgtest-dev
+  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
+  fonts-ipaexfont-gothic fonts-ipafont-gothic fonts-ipafont-mincho
+  fonts-aoyagi-kouzan-t fonts-kouzan-mouhitsu fonts-motoya-l-maruberi fonts-reggae
+  xvfb xauth xdotool imagemagick"
+
+missing=""
+for p in $packages; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+  echo "Installing:$missing"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  # shellcheck disable=SC2086
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build
