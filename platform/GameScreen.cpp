@@ -1,0 +1,6 @@
+#include "platform/GameScreen.h"
+
+std::string SaveFailedMessage(const std::string& path)
+{
+    return "「" + path + "」に書き込めなかったため、保存できませんでした。";
+}

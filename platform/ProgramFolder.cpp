@@ -1,0 +1,31 @@
+#include "platform/ProgramFolder.h"
+
+std::string SettingsFilePath(const std::string& programFolder)
+{
+    return programFolder + "/Flipstakes.tdf";
+}
+
+std::string CardSoundPath(const std::string& programFolder)
+{
+    return programFolder + "/sound/card.wav";
+}
+
+std::string StandardCardFolder(const std::string& programFolder)
+{
+    return programFolder + "/card/standard/";
+}
+
+std::string CardBackPicturePath(const std::string& setFolder, int backNumber)
+{
+    return setFolder + "ura" + std::to_string(backNumber) + ".gif";
+}
+
+std::string TwoPlayerFacePath(const std::string& cardFolder, int imageNumber)
+{
+    return cardFolder + "card" + std::to_string(imageNumber) + ".gif";
+}
+
+std::string OnePlayerFacePath(const std::string& programFolder, int imageNumber)
+{
+    return programFolder + "/card/card" + std::to_string(imageNumber) + ".gif";
+}

@@ -1,0 +1,91 @@
+#include "rules/BonusScoring.h"
+
+#include "games/TwoPlayerGame.h"
+#include "rules/GameContext.h"
+#include "rules/HandEvaluation.h"
+#include "rules/TurnRules.h"
+
+namespace {
+
+void TwentyOne(GameContext& game, GameMode mode)
+{
+    GameState& s = game.state;
+    s.flushFound = false;
+    SortTurnedValues(s);
+    game.screen.showMessage("おめでとう！２１になりました。");
+    TakeTurnedCardsOff(game, mode);
+
+    s.turnPoints = CardCountBonus(s.turnCardCount);
+    EvaluateHands(s, mode);
+    if (s.han > 0) {
+        const BonusLevel level = BonusLevelFor(s.han);
+        s.bonusPoints = level.points;
+        s.bonusLevelText = level.name;
+    }
+    if (s.bonusPoints == 0)
+        s.handNames = "役なし";
+    game.screen.showBonusPanel(s);
+
+    const int seat = mode == GameMode::TwoPlayer ? s.currentPlayer - 1 : 0;
+    AddCapped(s.scores[seat], s.turnPoints + s.bonusPoints);
+    if (mode == GameMode::OnePlayer)
+        AddCapped(s.lives, s.han + 3);
+
+    s.turnCardCount = 0;
+    s.cardTotal = 0;
+    s.bonusLevelText.clear();
+    s.han = 0;
+    s.bonusPoints = 0;
+    s.handNames.clear();
+    s.flushFound = false;
+}
+
+} // namespace
+
+BonusLevel BonusLevelFor(int han)
+{
+    switch (han) {
+    case 0: return {0, ""};
+    case 1: return {10, ""};
+    case 2: return {20, ""};
+    case 3: return {39, ""};
+    case 4: return {77, ""};
+    case 5: return {80, "メンガン"};
+    case 6:
+    case 7: return {120, "跳ねメン"};
+    case 8: return {160, "倍メン"};
+    case 9: return {240, "三倍メン"};
+    default: return han < 0 ? BonusLevel{0, ""} : BonusLevel{320, "役メン"};
+    }
+}
+
+std::int16_t CardCountBonus(int cardCount)
+{
+    static const std::int16_t kBonus[12] = {0, 0, 10, 10, 20, 20, 20, 32, 48, 96, 160, 320};
+    if (cardCount < 0 || cardCount > 11)
+        return 0;
+    return kBonus[cardCount];
+}
+
+BonusPanelTexts BonusPanelTextsFor(const GameState& s)
+{
+    return {s.handNames,
+        std::to_string(s.han),
+        s.bonusLevelText,
+        std::to_string(s.bonusPoints),
+        std::to_string(s.turnCardCount),
+        std::to_string(s.turnPoints),
+        std::to_string(s.turnPoints + s.bonusPoints)};
+}
+
+void TwoPlayerTwentyOne(GameContext& game)
+{
+    TwentyOne(game, GameMode::TwoPlayer);
+    ShowScores(game);
+    CheckTwoPlayerGameEnd(game);
+}
+
+void OnePlayerTwentyOne(GameContext& game)
+{
+    TwentyOne(game, GameMode::OnePlayer);
+}

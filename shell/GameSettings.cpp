@@ -1,0 +1,39 @@
+#include "shell/GameSettings.h"
+
+#include "platform/DelimitedTextFile.h"
+#include "platform/ProgramFolder.h"
+#include "rules/GameContext.h"
+
+GameSettings DefaultSettings(const std::string& programFolder)
+{
+    GameSettings settings;
+    settings.cardBackPath = CardBackPicturePath(StandardCardFolder(programFolder), 1);
+    settings.cardFolder = StandardCardFolder(programFolder);
+    settings.nextPlayerId = 1;
+    return settings;
+}
+
+void LoadSettings(GameContext& game)
+{
+    auto file = DelimitedTextFile::read(SettingsFilePath(game.programFolder));
+    GameSettings read;
+    if (file && file->readText(read.cardBackPath) && file->readText(read.cardFolder)
+        && file->readNumber(read.nextPlayerId)) {
+        game.state.settings = read;
+        return;
+    }
+    game.state.settings = DefaultSettings(game.programFolder);
+    SaveSettings(game);
+}
+
+bool SaveSettings(GameContext& game)
+{
+    const GameSettings& settings = game.state.settings;
+    const std::string path = SettingsFilePath(game.programFolder);
+    DelimitedTextFile line;
+    line.addText(settings.cardBackPath).addText(settings.cardFolder).addNumber(settings.nextPlayerId);
+    if (line.write(path))
+        return true;
+    game.screen.showMessage(SaveFailedMessage(path));
+    return false;
+}

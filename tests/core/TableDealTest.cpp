@@ -1,0 +1,172 @@
+#include "TestSupport.h"
+
+#include "rules/TableDeal.h"
+#include "rules/TurnRules.h"
+
+#include <set>
+
+namespace {
+
+using TableDealTest = GameFixture;
+
+// The deck index at each table position 1 to 52 after a deal.
+std::vector<int> Table(const GameState& state)
+{
+    std::vector<int> table;
+    for (int p = 1; p <= 52; ++p)
+        table.push_back(state.board[p].imageNumber);
+    return table;
+}
+
+std::vector<int> Expected(std::initializer_list<std::pair<std::vector<int>, int>> runs)
+{
+    // Each run: the positions, and the deck index the first of them receives.
+    std::vector<int> table(52, 0);
+    for (const auto& [positions, firstCard] : runs) {
+        int card = firstCard;
+        for (int p : positions)
+            table[p - 1] = card++;
+    }
+    return table;
+}
+
+std::vector<int> Range(int from, int to, int step)
+{
+    std::vector<int> out;
+    for (int p = from; step > 0 ? p <= to : p >= to; p += step)
+        out.push_back(p);
+    return out;
+}
+
+struct StrideCase {
+    int stride;
+    std::vector<int> table;
+};
+
+TEST_F(TableDealTest, LaysTheDeckByTheStride)
+{
+    const StrideCase cases[] = {
+        {1, Expected({{Range(1, 52, 1), 1}})},
+        {2, Expected({{Range(2, 52, 2), 1}, {Range(1, 51, 2), 27}})},
+        {5, Expected({{Range(5, 50, 5), 1}, {Range(4, 49, 5), 11}, {Range(3, 48, 5), 21}, {Range(2, 47, 5), 31},
+                {Range(1, 46, 5), 41}, {{51, 52}, 51}})},
+        {27, Expected({{Range(27, 1, -1), 1}, {Range(28, 52, 1), 28}})},
+        {51, Expected({{Range(51, 1, -1), 1}, {{52}, 52}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stride);
+        random.set(c.stride);
+        DealTwoPlayerTable(game);
+        EXPECT_EQ(Table(state), c.table);
+    }
+}
+
+TEST_F(TableDealTest, EveryStridePlacesEveryCardExactlyOnceFaceDown)
+{
+    for (int stride = 1; stride <= 51; ++stride) {
+        SCOPED_TRACE(stride);
+        random.set(stride);
+        DealTwoPlayerTable(game);
+        std::set<int> seen;
+        for (int p = 1; p <= 52; ++p) {
+            const Card& card = state.board[p];
+            seen.insert(card.imageNumber);
+            EXPECT_EQ(card, state.deck[card.imageNumber]);
+            EXPECT_FALSE(card.faceUp);
+            EXPECT_TRUE(card.onTable);
+        }
+        EXPECT_EQ(seen.size(), 52u);
+        EXPECT_EQ(*seen.begin(), 1);
+    }
+}
+
+TEST_F(TableDealTest, TheStrideComesFromTheRandomNumberAtBothEndsOfItsRange)
+{
+    struct EdgeSource : RandomSource {
+        double r;
+        void seedFromClock() override {}
+        double nextUniform() override { return r; }
+    };
+    for (const auto& [r, stride] : std::vector<std::pair<double, int>>{{0.0, 1}, {0.999999, 51}, {1.0 / 51, 2}}) {
+        EdgeSource source;
+        source.r = r;
+        GameContext edge{state, screen, source, folder.path()};
+        for (int p = 1; p <= 52; ++p)
+            state.board[p].imageNumber = 0;
+        EXPECT_EQ(LayDeckOnBoard(edge), stride) << r;
+    }
+}
+
+TEST_F(TableDealTest, DealingOverAPlayedTableGivesTheSameTableAsAFreshOne)
+{
+    random.set(5);
+    DealTwoPlayerTable(game);
+    const auto fresh = state.board;
+    TurnCard(game, GameMode::TwoPlayer, 3);
+    TurnCard(game, GameMode::TwoPlayer, 9);
+    TwoPlayerStop(game);
+    DealTwoPlayerTable(game);
+    EXPECT_EQ(state.board, fresh);
+}
+
+TEST_F(TableDealTest, TwoPlayerDealResetsTheGameAndShowsBacksOnEveryCell)
+{
+    state.cardTotal = 12;
+    state.scores = {40, 31};
+    state.turnCardCount = 2;
+    state.currentPlayer = 2;
+    state.gameOver = true;
+    DealTwoPlayerTable(game);
+
+    EXPECT_EQ(state.cardTotal, 0);
+    EXPECT_EQ(state.scores, (std::array<std::int16_t, 2>{0, 0}));
+    EXPECT_EQ(state.turnCardCount, 0);
+    EXPECT_EQ(state.currentPlayer, 1);
+    EXPECT_FALSE(state.gameOver);
+    const CellPicture back{CellPicture::Kind::Back, folder.path() + "/card/standard/ura1.gif", {}};
+    for (int p = 1; p <= 52; ++p) {
+        EXPECT_EQ(screen.cell(GameMode::TwoPlayer, p).picture, back) << p;
+        EXPECT_TRUE(screen.cell(GameMode::TwoPlayer, p).clickable) << p;
+    }
+    EXPECT_EQ(screen.table(GameMode::TwoPlayer).point, "0");
+    EXPECT_EQ(screen.table(GameMode::TwoPlayer).scores, (std::array<std::string, 2>{"0", "0"}));
+    EXPECT_EQ(screen.playerToMove, 0);
+}
+
+TEST_F(TableDealTest, OnePlayerDealStartsWithFiveLivesOnItsOwnWindow)
+{
+    state.scores[0] = 70;
+    state.lives = 1;
+    DealOnePlayerTable(game);
+    EXPECT_EQ(state.scores[0], 0);
+    EXPECT_EQ(state.lives, 5);
+    EXPECT_EQ(state.currentPlayer, 1);
+    EXPECT_EQ(screen.lives, "5");
+    EXPECT_EQ(screen.table(GameMode::OnePlayer).scores[0], "0");
+    EXPECT_EQ(screen.table(GameMode::OnePlayer).point, "0");
+    for (int p = 1; p <= 52; ++p) {
+        EXPECT_EQ(screen.cell(GameMode::OnePlayer, p).picture.kind, CellPicture::Kind::Back);
+        EXPECT_TRUE(screen.cell(GameMode::OnePlayer, p).clickable);
+    }
+}
+
+TEST_F(TableDealTest, OnePlayerRedealKeepsScoreLivesAndTurn)
+{
+    DealOnePlayerTable(game);
+    state.scores[0] = 88;
+    state.lives = -1;
+    state.cardTotal = 7;
+    state.turnCardCount = 1;
+    random.set(13);
+    RedealOnePlayerTable(game);
+    EXPECT_EQ(state.scores[0], 88);
+    EXPECT_EQ(state.lives, -1);
+    EXPECT_EQ(state.cardTotal, 7);
+    EXPECT_EQ(state.turnCardCount, 1);
+    EXPECT_EQ(screen.lives, "-1");
+    EXPECT_EQ(screen.table(GameMode::OnePlayer).scores[0], "88");
+    for (int p = 1; p <= 52; ++p)
+        EXPECT_TRUE(state.board[p].onTable);
+}
+
+} // namespace
