@@ -563,3 +563,730 @@ def standard_face(index, scale):
     img = cv.result()
     add_corner_index(img, suit, rank, colour, st, scale)
     return img
+
+
+# --------------------------------------------------------------------------
+# The washi set: faces on Japanese paper, sumi ink and vermilion, hanging
+# scrolls with brush characters for the court cards
+
+WASHI = {
+    "paper": (243, 235, 214),
+    "edge": (96, 74, 54),
+    "red": (204, 52, 30),
+    "black": (30, 28, 34),
+    "rank_font": "pop",
+    "rank_size": 11,
+    "ten_bar": 2,
+    "index_x": 1,
+    "index_y": 2,
+    "index_w": 10,
+    "index_gap": 2,
+    "index_pip": 6,
+    "pip": 7.4,
+    "gold": (196, 150, 60),
+}
+
+COURT_KANJI = {11: "侍", 12: "妃", 13: "王"}
+
+
+def washi_paper(cv, seed, base, edge=None, inset=1):
+    """Cream paper with a few long fibres, the same for the same seed."""
+    rnd = random.Random(seed)
+    w, h = cv.w, cv.h
+    for _ in range(26):
+        x, y = rnd.uniform(inset, w - inset), rnd.uniform(inset, h - inset)
+        ang = rnd.uniform(0, math.pi)
+        length = rnd.uniform(3, 9)
+        pts = []
+        for i in range(6):
+            t = i / 5
+            bend = math.sin(t * math.pi) * rnd.uniform(-1.2, 1.2)
+            pts.append((x + math.cos(ang) * length * t - math.sin(ang) * bend,
+                        y + math.sin(ang) * length * t + math.cos(ang) * bend))
+        tone = mix(base, (255, 252, 240) if rnd.random() < 0.6 else (214, 200, 170),
+                   rnd.uniform(0.5, 0.9))
+        cv.line(pts, rnd.uniform(0.25, 0.45), tone)
+    if edge:
+        # keep the card's edge clean where fibres ran over it
+        cv.rect(0, 0, w, inset, edge)
+        cv.rect(0, h - inset, w, h, edge)
+        cv.rect(0, 0, inset, h, edge)
+        cv.rect(w - inset, 0, w, h, edge)
+
+
+def enso(cv, cx, cy, r, width, colour, start=-60):
+    """A brush circle: thick where the brush lands, thinning to a dry tail,
+    with a small gap."""
+    outer, inner = [], []
+    n = 90
+    for i in range(n + 1):
+        t = i / n
+        ang = math.radians(start + t * 330)
+        wdt = width * (0.55 + 0.65 * math.sin(math.pi * min(1, t * 1.2)) ** 0.6) * (1 - 0.55 * t ** 3)
+        rr = r * (1 + 0.03 * math.sin(t * 7))
+        outer.append((cx + math.cos(ang) * (rr + wdt / 2), cy + math.sin(ang) * (rr + wdt / 2)))
+        inner.append((cx + math.cos(ang) * (rr - wdt / 2), cy + math.sin(ang) * (rr - wdt / 2)))
+    cv.polygon(outer + inner[::-1], colour)
+    a0 = math.radians(start)
+    cv.circle(cx + math.cos(a0) * r, cy + math.sin(a0) * r, width * 0.34, colour)
+
+
+def washi_face(index, scale):
+    st = WASHI
+    suit, rank = suit_and_rank(index)
+    colour = st["red"] if is_red(suit) else st["black"]
+    cv = Canvas(CARD_W, CARD_H, scale)
+    card_outline(cv, st["edge"], st["paper"], radius=2)
+    washi_paper(cv, 1000 + index, st["paper"], st["edge"])
+    post = []
+    if rank == 1:
+        enso(cv, CARD_W / 2, CARD_H / 2, 12.5, 2.6, st["black"], start=-70 + suit * 25)
+        draw_suit(cv, SUITS[suit], CARD_W / 2, CARD_H / 2, 14, colour)
+    elif rank <= 10:
+        draw_pips(cv, suit, rank, colour, st["pip"], 6.0, 9.5, 50.5)
+    else:
+        # a hanging scroll: mounting, paper, rods at both ends
+        fx, fy, fw, fh = 11.5, 3.5, 18, 53
+        mount = (150, 54, 38) if is_red(suit) else (46, 56, 80)
+        cv.rect(fx, fy + 1.5, fx + fw, fy + fh - 1.5, mount)
+        cv.rect(fx + 0.5, fy + 1.5, fx + fw - 0.5, fy + fh - 1.5, mix(mount, (255, 255, 255), 0.12))
+        # brocade: a quiet pattern of dots on the mounting
+        for yy in range(int(fy + 3), int(fy + fh - 2), 3):
+            for xx in (fx + 1.4, fx + fw - 1.4):
+                cv.circle(xx, yy + 0.5, 0.35, mix(mount, st["gold"], 0.6))
+        cv.rect(fx + 2.5, fy + 4.5, fx + fw - 2.5, fy + fh - 4.5, (250, 244, 228))
+        rod = (92, 58, 34)
+        for yy in (fy + 0.4, fy + fh - 2.4):
+            cv.rounded(fx - 1.2, yy, fx + fw + 1.2, yy + 2, 0.9, rod)
+            cv.circle(fx - 1.2, yy + 1, 1.1, st["gold"])
+            cv.circle(fx + fw + 1.2, yy + 1, 1.1, st["gold"])
+        # the suit at the head of the scroll, the seal at its foot
+        draw_suit(cv, SUITS[suit], CARD_W / 2, fy + 9, 5.5, colour)
+        cv.rect(CARD_W / 2 - 2.3, fy + fh - 11, CARD_W / 2 + 2.3, fy + fh - 6.4, (206, 40, 36))
+        post.append(("kanji", COURT_KANJI[rank], CARD_W / 2, fy + 27.5, colour))
+        post.append(("seal", CARD_W / 2, fy + fh - 8.7))
+    img = cv.result()
+    for item in post:
+        if item[0] == "kanji":
+            _, ch, x, y, col = item
+            fnt = font("brush", 17 * scale)
+            draw_text(img, ch, fnt, x * scale, y * scale, col, "mm", stroke=0)
+        else:
+            _, x, y = item
+            draw_text(img, RANK_TEXT[rank], font("serif-bold", 4 * scale + 1),
+                      x * scale, y * scale, (250, 236, 220), "mm")
+    add_corner_index(img, suit, rank, colour, st, scale)
+    return img
+
+
+# --------------------------------------------------------------------------
+# Card backs
+
+def back_frame(cv, edge, margin_colour, inner_colour, margin=2.5, radius=2.6):
+    """Edge, a plain margin and the field the pattern goes on; returns the
+    field's box and a mask of it (fine size) for clipping patterns."""
+    card_outline(cv, edge, margin_colour, radius)
+    x0, y0, x1, y1 = 1 + margin, 1 + margin, CARD_W - 1 - margin, CARD_H - 1 - margin
+    cv.rounded(x0, y0, x1, y1, 1.2, inner_colour)
+    m, d = cv.mask()
+    d.rounded_rectangle(cv.box(x0, y0, x1, y1), radius=1.2 * cv.k, fill=255)
+    return (x0, y0, x1, y1), m
+
+
+def pattern_layer(cv, colour):
+    return Canvas(cv.w, cv.h, cv.scale, background=colour)
+
+
+def back_lattice(scale):
+    """Navy with a white trellis: the everyday back."""
+    cv = Canvas(CARD_W, CARD_H, scale)
+    navy = (30, 62, 142)
+    (x0, y0, x1, y1), m = back_frame(cv, (60, 64, 80), (255, 255, 255), navy)
+    p = pattern_layer(cv, navy)
+    step = 5.0
+    for i in range(-20, 30):
+        a = i * step
+        p.line([(a, 0), (a + 60, 60)], 0.6, (210, 224, 250))
+        p.line([(a, 60), (a + 60, 0)], 0.6, (210, 224, 250))
+    for i in range(-20, 30):
+        for j in range(0, 30):
+            cx = i * step + (j % 2) * step / 2
+            cy = j * step / 2
+            p.circle(cx + step / 2, cy, 0.55, (120, 160, 230))
+    cv.paste(p, m)
+    cv.rounded(x0, y0, x1, y1, 1.2, None) if False else None
+    return cv.result()
+
+
+def star_points(cx, cy, r_out, r_in, n, rot=-90):
+    pts = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(rot + i * 180 / n)
+        pts.append((cx + math.cos(a) * r, cy + math.sin(a) * r))
+    return pts
+
+
+def back_crimson(scale):
+    """Crimson and gold with a medallion: the default back."""
+    cv = Canvas(CARD_W, CARD_H, scale)
+    crimson = (146, 18, 34)
+    gold = (232, 184, 72)
+    light_gold = (250, 222, 140)
+    (x0, y0, x1, y1), m = back_frame(cv, (70, 30, 30), (255, 252, 246), crimson, margin=2)
+    p = pattern_layer(cv, crimson)
+    # a fine diamond lattice in a deeper red, with gold points at the crossings
+    step = 4.0
+    for i in range(-20, 30):
+        a = i * step
+        p.line([(a, 0), (a + 60 * 0.7, 60)], 0.45, (112, 10, 24))
+        p.line([(a, 60), (a + 60 * 0.7, 0)], 0.45, (112, 10, 24))
+    for i in range(-5, 20):
+        for j in range(0, 40):
+            cx = i * step + (j % 2) * step / 2
+            cy = j * step / 0.7 / 2
+            p.circle(cx, cy, 0.45, (196, 120, 60))
+    cv.paste(p, m)
+    # a double gold frame
+    for inset, width in ((1.3, 0.8), (3.0, 0.4)):
+        a0, b0, a1, b1 = x0 + inset, y0 + inset, x1 - inset, y1 - inset
+        for seg in ([(a0, b0), (a1, b0)], [(a1, b0), (a1, b1)], [(a1, b1), (a0, b1)],
+                    [(a0, b1), (a0, b0)]):
+            cv.line(seg, width, gold)
+    # corner ornaments
+    for cx, cy in ((x0 + 3.0, y0 + 3.0), (x1 - 3.0, y0 + 3.0), (x0 + 3.0, y1 - 3.0),
+                   (x1 - 3.0, y1 - 3.0)):
+        cv.polygon(star_points(cx, cy, 2.3, 0.8, 4, rot=-90), gold)
+    # the medallion: a gold-rimmed oval with an eight-pointed star
+    mx, my = CARD_W / 2, CARD_H / 2
+    cv.ellipse(mx, my, 11.2, 14.2, gold)
+    cv.ellipse(mx, my, 10.2, 13.2, (110, 10, 26))
+    cv.ellipse(mx, my, 9.0, 12.0, crimson)
+    cv.polygon(star_points(mx, my, 9.5, 3.6, 8, rot=-90), gold)
+    cv.polygon(star_points(mx, my, 6.0, 2.4, 8, rot=-67.5), light_gold)
+    cv.circle(mx, my, 2.4, crimson)
+    cv.circle(mx, my, 1.3, gold)
+    for a in range(4):
+        ang = math.radians(a * 90 - 90)
+        cv.circle(mx + math.cos(ang) * 12.6 * (1 if a % 2 == 0 else 0.82),
+                  my + math.sin(ang) * 13.6 * (1 if a % 2 == 0 else 0.82), 1.0, light_gold)
+    return cv.result()
+
+
+def back_argyle(scale):
+    """Green argyle."""
+    cv = Canvas(CARD_W, CARD_H, scale)
+    green = (24, 112, 64)
+    (x0, y0, x1, y1), m = back_frame(cv, (40, 70, 50), (255, 255, 255), green)
+    p = pattern_layer(cv, green)
+    dw, dh = 9.0, 13.0
+    ox, oy = CARD_W / 2, CARD_H / 2
+    for i in range(-4, 5):
+        for j in range(-4, 5):
+            cx, cy = ox + i * dw, oy + j * dh
+            if (i + j) % 2 == 0:
+                p.polygon([(cx, cy - dh / 2), (cx + dw / 2, cy), (cx, cy + dh / 2),
+                           (cx - dw / 2, cy)], (12, 80, 44))
+            else:
+                p.polygon([(cx, cy - dh / 2), (cx + dw / 2, cy), (cx, cy + dh / 2),
+                           (cx - dw / 2, cy)], (52, 150, 92))
+    for i in range(-10, 10):
+        p.line([(ox + i * dw, oy), (ox + i * dw + dw * 10, oy + dh * 10)], 0.4, (236, 226, 150))
+        p.line([(ox + i * dw, oy), (ox + i * dw - dw * 10, oy - dh * 10)], 0.4, (236, 226, 150))
+        p.line([(ox + i * dw, oy), (ox + i * dw - dw * 10, oy + dh * 10)], 0.4, (236, 226, 150))
+        p.line([(ox + i * dw, oy), (ox + i * dw + dw * 10, oy - dh * 10)], 0.4, (236, 226, 150))
+    cv.paste(p, m)
+    return cv.result()
+
+
+def back_kikko(scale):
+    """Teal tortoise-shell hexagons."""
+    cv = Canvas(CARD_W, CARD_H, scale)
+    teal = (18, 110, 118)
+    (x0, y0, x1, y1), m = back_frame(cv, (30, 70, 74), (255, 255, 255), teal)
+    p = pattern_layer(cv, teal)
+    r = 4.2
+    dx, dy = r * 1.5, r * math.sqrt(3)
+    for i in range(-2, 10):
+        for j in range(-2, 14):
+            cx = i * dx + 1
+            cy = j * dy + (i % 2) * dy / 2
+            hexa = [(cx + math.cos(math.radians(60 * a)) * r, cy + math.sin(math.radians(60 * a)) * r)
+                    for a in range(7)]
+            p.line(hexa, 0.55, (190, 236, 226))
+            inner = [(cx + math.cos(math.radians(60 * a)) * r * 0.55,
+                      cy + math.sin(math.radians(60 * a)) * r * 0.55) for a in range(6)]
+            p.polygon(inner, (36, 146, 150))
+    cv.paste(p, m)
+    return cv.result()
+
+
+def back_sunburst(scale):
+    """Rays of a rising sun in orange and red."""
+    cv = Canvas(CARD_W, CARD_H, scale)
+    (x0, y0, x1, y1), m = back_frame(cv, (110, 50, 20), (255, 255, 255), (226, 96, 24))
+    p = pattern_layer(cv, (226, 96, 24))
+    cx, cy = CARD_W / 2, CARD_H / 2
+    for a in range(24):
+        a0 = math.radians(a * 15)
+        a1 = math.radians(a * 15 + 7.5)
+        if a % 2 == 0:
+            p.polygon([(cx, cy), (cx + math.cos(a0) * 60, cy + math.sin(a0) * 60),
+                       (cx + math.cos(a1) * 60, cy + math.sin(a1) * 60)], (246, 150, 40))
+    p.circle(cx, cy, 8.5, (255, 236, 140))
+    p.circle(cx, cy, 7.0, (236, 52, 30))
+    cv.paste(p, m)
+    return cv.result()
+
+
+def back_gingham(scale):
+    """Purple gingham."""
+    cv = Canvas(CARD_W, CARD_H, scale)
+    base = (236, 226, 246)
+    (x0, y0, x1, y1), m = back_frame(cv, (70, 50, 90), (255, 255, 255), base)
+    p = pattern_layer(cv, base)
+    step = 4
+    for i in range(0, 20):
+        x = 1 + i * step
+        p.rect(x, 0, x + step / 2, 60, (168, 132, 206))
+    for j in range(0, 20):
+        y = 1 + j * step
+        p.rect(0, y, 41, y + step / 2, (168, 132, 206))
+    for i in range(0, 20):
+        for j in range(0, 20):
+            x, y = 1 + i * step, 1 + j * step
+            p.rect(x, y, x + step / 2, y + step / 2, (96, 58, 140))
+    cv.paste(p, m)
+    return cv.result()
+
+
+def back_night(scale):
+    """Night sky with a crescent moon and stars."""
+    cv = Canvas(CARD_W, CARD_H, scale)
+    night = (18, 26, 66)
+    (x0, y0, x1, y1), m = back_frame(cv, (30, 34, 60), (255, 255, 255), night)
+    p = pattern_layer(cv, night)
+    # a gentle glow towards the bottom
+    for i in range(12):
+        t = i / 11
+        p.rect(0, 38 + t * 22, 41, 60, mix(night, (44, 60, 120), 0.1 + 0.05 * i))
+    rnd = random.Random(7)
+    for _ in range(36):
+        x, y = rnd.uniform(3, 38), rnd.uniform(3, 57)
+        r = rnd.choice((0.35, 0.45, 0.55))
+        p.circle(x, y, r, (250, 246, 210))
+    for x, y in ((12, 45), (30, 13), (31, 48)):
+        p.polygon(star_points(x, y, 2.2, 0.6, 4), (255, 240, 170))
+    p.circle(20.5, 27, 8.2, (250, 226, 120))
+    p.circle(24.0, 24.5, 7.4, night)
+    cv.paste(p, m)
+    return cv.result()
+
+
+def asanoha(p, colour, side, width, offset=(0, 0)):
+    """Hemp-leaf pattern: a triangle lattice with every triangle's centre
+    joined to its corners."""
+    h = side * math.sqrt(3) / 2
+    ox, oy = offset
+    for j in range(-2, int(70 / h) + 2):
+        for i in range(-3, int(50 / side) + 3):
+            x = ox + i * side + (j % 2) * side / 2
+            y = oy + j * h
+            up = [(x, y), (x + side, y), (x + side / 2, y + h)]
+            down = [(x + side / 2, y + h), (x + side * 1.5, y + h), (x + side, y)]
+            for tri in (up, down):
+                c = (sum(t[0] for t in tri) / 3, sum(t[1] for t in tri) / 3)
+                p.line([tri[0], tri[1], tri[2], tri[0]], width, colour)
+                for v in tri:
+                    p.line([c, v], width * 0.8, colour)
+
+
+def back_washi_asanoha(scale):
+    cv = Canvas(CARD_W, CARD_H, scale)
+    indigo = (34, 50, 96)
+    (x0, y0, x1, y1), m = back_frame(cv, (96, 74, 54), (243, 235, 214), indigo, radius=2)
+    p = pattern_layer(cv, indigo)
+    asanoha(p, (196, 208, 232), 9.0, 0.45, offset=(0.5, 0))
+    cv.paste(p, m)
+    return cv.result()
+
+
+def back_washi_seigaiha(scale):
+    cv = Canvas(CARD_W, CARD_H, scale)
+    shu = (196, 58, 36)
+    (x0, y0, x1, y1), m = back_frame(cv, (96, 74, 54), (243, 235, 214), shu, radius=2)
+    p = pattern_layer(cv, shu)
+    r = 5.0
+    for j in range(0, 30):
+        cy = j * r / 2
+        for i in range(-2, 12):
+            cx = i * 2 * r + (j % 2) * r
+            for k, col in enumerate(((250, 236, 214), shu, (250, 236, 214), shu,
+                                     (250, 236, 214))):
+                p.circle(cx, cy, r * (1 - k * 0.19), col)
+    cv.paste(p, m)
+    return cv.result()
+
+
+def back_washi_sumi(scale):
+    cv = Canvas(CARD_W, CARD_H, scale)
+    sumi = (32, 30, 34)
+    (x0, y0, x1, y1), m = back_frame(cv, (96, 74, 54), (243, 235, 214), sumi, radius=2)
+    p = pattern_layer(cv, sumi)
+    # faint streaks like ink on paper
+    rnd = random.Random(11)
+    for _ in range(18):
+        y = rnd.uniform(0, 60)
+        p.line([(0, y), (41, y + rnd.uniform(-3, 3))], rnd.uniform(0.4, 1.2),
+               mix(sumi, (70, 66, 72), rnd.uniform(0.3, 0.8)))
+    enso(p, CARD_W / 2, CARD_H / 2 - 1, 11, 2.4, (214, 176, 86), start=-100)
+    p.rect(27.5, 43, 32.5, 48, (200, 40, 34))
+    p.rect(28.5, 44, 31.5, 47, (230, 90, 80))
+    p.rect(29.25, 44.75, 30.75, 46.25, (200, 40, 34))
+    cv.paste(p, m)
+    return cv.result()
+
+
+STANDARD_BACKS = [back_lattice, back_crimson, back_argyle, back_kikko, back_sunburst,
+                  back_gingham, back_night]
+WASHI_BACKS = [back_washi_asanoha, back_washi_seigaiha, back_washi_sumi]
+
+
+# --------------------------------------------------------------------------
+# The maker's name in brush letters
+
+MAKER = "Quillorne"
+
+
+def brush_name_mask(height):
+    """The maker's name in brush letters as an 'L' mask whose ink is `height`
+    pixels high (from the top of the Q to the bottom of its tail)."""
+    size = 200
+    fnt = font("brush", size)
+    stroke = round(size * 0.028)
+    glyphs = []
+    for ch in MAKER:
+        wide = chr(ord(ch) + 0xFEE0)  # the font's brush-drawn full-width letters
+        m = text_mask((size * 2, size * 2), wide, fnt, size // 2, size // 2, "lt", stroke)
+        glyphs.append(m.crop(m.getbbox()))
+    # letters sit on a common baseline: draw them once more on one line
+    l, t, r, b = fnt.getbbox("Ｑ", stroke_width=stroke)
+    line = Image.new("L", (size * len(MAKER), size * 2), 0)
+    d = ImageDraw.Draw(line)
+    x = 0
+    gap = size * 0.05
+    for ch, g in zip(MAKER, glyphs):
+        wide = chr(ord(ch) + 0xFEE0)
+        il, it, ir, ib = ink_box(wide, fnt, stroke)
+        d.text((x - il, size // 2), wide, font=fnt, fill=255, stroke_width=stroke,
+               stroke_fill=255)
+        x += (ir - il) + gap
+    line = line.crop(line.getbbox())
+    w = round(line.width * height / line.height)
+    return line.resize((w, height), Image.Resampling.LANCZOS)
+
+
+# --------------------------------------------------------------------------
+# Title frames: the name turns into view about a vertical axis
+
+TITLE_W, TITLE_H = 380, 88
+TITLE_FRAMES = 28
+
+
+def title_frame(n, scale):
+    img = Image.new("RGB", (TITLE_W * scale, TITLE_H * scale), (255, 255, 255))
+    if n == 0:
+        return img
+    name = brush_name_mask(66 * scale)
+    if name.width > 356 * scale:
+        name = name.resize((356 * scale, name.height * 356 * scale // name.width),
+                           Image.Resampling.LANCZOS)
+    # frame 1 shows the name nearly edge-on, frame 27 face-on
+    angle = math.radians(90.0 * (TITLE_FRAMES - 1 - n) / (TITLE_FRAMES - 1 + 0.6))
+    w = max(2 * scale, round(name.width * math.cos(angle)))
+    squeezed = name.resize((w, name.height), Image.Resampling.LANCZOS)
+    x = (img.width - w) // 2
+    y = (img.height - name.height) // 2
+    paint(img, (0, 0, 0), squeezed, (x, y))
+    return img
+
+
+# --------------------------------------------------------------------------
+# The sun-and-island picture
+
+ISLAND_W, ISLAND_H = 120, 40
+
+
+def island(scale, w=ISLAND_W, h=ISLAND_H):
+    cv = Canvas(w, h, scale, background=(196, 232, 252))
+    # sky, lighter towards the horizon
+    for i in range(10):
+        cv.rect(0, i * 2.4, w, 24, mix((150, 208, 246), (228, 246, 255), i / 9))
+    # the sun with a soft glow
+    cv.circle(26, 14, 11, (255, 236, 190))
+    cv.circle(26, 14, 9.5, (255, 214, 120))
+    cv.circle(26, 14, 8, (250, 104, 40))
+    # the island: sand and a palm tree
+    cv.ellipse(92, 25.5, 17, 4.6, (232, 200, 120))
+    cv.ellipse(92, 26.5, 17, 3.0, (206, 170, 92))
+    trunk = [(95, 24), (94.2, 19), (92.6, 14), (90.5, 10)]
+    cv.line(trunk, 1.8, (124, 84, 44))
+    for i in range(3):
+        a, b = trunk[i], trunk[i + 1]
+        cv.line([(a[0] - 0.8, (a[1] + b[1]) / 2), (a[0] + 0.8, (a[1] + b[1]) / 2 - 0.5)], 0.5,
+                (92, 60, 30))
+    top = (90.5, 10)
+    for ang, ln, droop in ((-170, 9, 4), (-140, 8, 2.5), (-95, 6, 1), (-40, 8, 2.5),
+                           (-10, 9.5, 4.5), (160, 7, 5), (20, 7, 5)):
+        a = math.radians(ang)
+        end = (top[0] + math.cos(a) * ln, top[1] + math.sin(a) * ln + droop)
+        mid = (top[0] + math.cos(a) * ln * 0.55, top[1] + math.sin(a) * ln * 0.55 - 0.8)
+        nx, ny = -math.sin(a), math.cos(a)
+        cv.polygon([top, (mid[0] + nx * 1.6, mid[1] + ny * 1.6), end,
+                    (mid[0] - nx * 0.9, mid[1] - ny * 0.9)], (40, 140, 60))
+    cv.circle(91.5, 11, 1.1, (110, 70, 30))
+    cv.circle(89.6, 11.3, 1.0, (110, 70, 30))
+    # the sea with rows of waves
+    cv.rect(0, 26, w, h, (36, 110, 200))
+    for row, (y, tone) in enumerate(((27.5, (70, 150, 226)), (31.5, (56, 132, 214)),
+                                     (35.5, (44, 118, 204)))):
+        for i in range(-1, w // 8 + 2):
+            x = i * 8 + (row % 2) * 4
+            cv.line([(x, y + 1.2), (x + 2, y), (x + 4, y + 1.2)], 0.7, (236, 248, 255))
+            cv.line([(x + 4, y + 2.4), (x + 8, y + 2.4)], 0.5, tone)
+    # the sun's reflection
+    for i, y in enumerate((28.5, 30.5, 32.5)):
+        cv.rect(26 - 5 + i * 1.5, y, 26 + 5 - i * 1.5, y + 0.8, (250, 190, 120))
+    return cv.result()
+
+
+# --------------------------------------------------------------------------
+# The stop picture
+
+def yameru(scale):
+    w, h = 81 * scale, 49 * scale
+    img = Image.new("RGB", (w, h), (255, 255, 255))
+    draw_text(img, "やめる", font("pop", 27 * scale), w / 2, h / 2, (0, 0, 0), "mm")
+    return img
+
+
+# --------------------------------------------------------------------------
+# The window icon and the launcher icons: the name on white, in two lines
+
+def icon(px, rounded=False):
+    """The icon at px x px pixels."""
+    img = Image.new("RGBA", (px, px), (0, 0, 0, 0) if rounded else (255, 255, 255, 255))
+    d = ImageDraw.Draw(img)
+    border = max(1, round(px / 32))
+    radius = px * 0.16 if rounded else 0
+    if rounded:
+        d.rounded_rectangle([0, 0, px - 1, px - 1], radius=radius, fill=(96, 96, 104, 255))
+        d.rounded_rectangle([border, border, px - 1 - border, px - 1 - border],
+                            radius=max(0, radius - border), fill=(255, 255, 255, 255))
+    else:
+        d.rectangle([0, 0, px - 1, px - 1], fill=(96, 96, 104, 255))
+        d.rectangle([border, border, px - 1 - border, px - 1 - border], fill=(255, 255, 255, 255))
+    lines = ("Quil", "lorne")
+    room = px - 2 * border - max(2, round(px * 0.1))
+    size = 4
+    while True:
+        f = font("sans-bold", size + 1)
+        boxes = [ink_box(t, f) for t in lines]
+        widest = max(b[2] - b[0] for b in boxes)
+        tall = sum(b[3] - b[1] for b in boxes) + (size + 1) * 0.28
+        if widest > room or tall > room:
+            break
+        size += 1
+    f = font("sans-bold", size)
+    # both lines share the x-height band, so set them by a common baseline
+    asc = f.getmetrics()[0]
+    line_h = round(size * 1.02)
+    block = ink_box("Ql", f)
+    top = (px - (line_h + (block[3] - block[1]))) / 2 - block[1] + 0.5
+    for i, t in enumerate(lines):
+        b = ink_box(t, f)
+        x = round((px - (b[2] - b[0])) / 2 - b[0])
+        d.text((x, round(top + i * line_h)), t, font=f, fill=(0, 0, 0, 255))
+    del asc
+    return img
+
+
+# --------------------------------------------------------------------------
+# The staff roll picture
+
+CREDITS_W, CREDITS_H = 200, 1185
+GREEN = (64, 224, 96)
+ORANGE = (255, 152, 32)
+WHITE = (255, 255, 255)
+
+ROLES = ["プログラム", "グラフィック", "効果音", "企画", "テストプレイヤー"]
+
+
+def credits(scale):
+    s = scale
+    img = Image.new("RGB", (CREDITS_W * s, CREDITS_H * s), (0, 0, 0))
+    cx = 100 * s
+    draw_text(img, "Flipstakes", font("pop", 27 * s), cx, 44 * s, GREEN, "mm")
+    draw_text(img, "スタッフ", font("gothic", 17 * s), cx, 84 * s, GREEN, "mm")
+    y = 250
+    for role in ROLES:
+        draw_text(img, role, font("gothic", 15 * s), cx, y * s, ORANGE, "mt")
+        draw_text(img, MAKER, font("sans", 14 * s), cx, (y + 30) * s, WHITE, "mt")
+        y += 140
+    # the last screen: the roll stops with these rows in view
+    draw_text(img, "Thank you for playing!", font("sans", 12 * s), cx, 1000 * s, WHITE, "mt")
+    draw_text(img, "Presented by", font("sans", 12 * s), cx, 1040 * s, WHITE, "mt")
+    pic = island(s)
+    img.paste(pic, (cx - pic.width // 2, 1062 * s))
+    name = brush_name_mask(26 * s)
+    paint(img, WHITE, name, (cx - name.width // 2, 1114 * s))
+    return img
+
+
+# --------------------------------------------------------------------------
+# The card sound: a soft swish and a small snap as the card lands
+
+def card_sound(path):
+    rate = 44100
+    length = 0.13
+    n = int(rate * length)
+    rnd = random.Random(3)
+    out = []
+    lp1 = lp2 = 0.0
+    hp_prev_in = hp_prev_out = 0.0
+    for i in range(n):
+        t = i / rate
+        noise = rnd.uniform(-1, 1)
+        # swish: noise swelling for 35 ms, then falling away
+        if t < 0.035:
+            env_swish = (t / 0.035) ** 2
+        else:
+            env_swish = math.exp(-(t - 0.035) / 0.012)
+        # snap: a short, brighter burst and a soft low knock at 40 ms
+        ts = t - 0.040
+        env_snap = math.exp(-ts / 0.006) if ts >= 0 else 0.0
+        knock = math.sin(2 * math.pi * 170 * ts) * math.exp(-ts / 0.018) if ts >= 0 else 0.0
+        # colour the noise: a gentle low-pass for the swish
+        lp1 += 0.35 * (noise - lp1)
+        lp2 += 0.35 * (lp1 - lp2)
+        swish = lp2 * env_swish
+        snap = noise * env_snap
+        x = 0.55 * swish + 0.32 * snap + 0.30 * knock
+        # take off the lowest rumble
+        y = x - hp_prev_in + 0.995 * hp_prev_out
+        hp_prev_in, hp_prev_out = x, y
+        out.append(y)
+    # fade in over 2 ms and out over the last 15 ms, so it starts and ends
+    # at silence
+    fade_in, fade_out = int(rate * 0.002), int(rate * 0.015)
+    for i in range(fade_in):
+        out[i] *= math.sin(0.5 * math.pi * i / fade_in) ** 2
+    for i in range(fade_out):
+        out[n - 1 - i] *= math.sin(0.5 * math.pi * i / fade_out) ** 2
+    peak = max(abs(v) for v in out) or 1.0
+    gain = 0.5 / peak  # about -6 dB
+    frames = b"".join(struct.pack("<h", round(v * gain * 32767)) for v in out)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(frames)
+
+
+# --------------------------------------------------------------------------
+# Card-set files: one line, the number of backs and the title, CR LF
+
+def write_set_file(path, count, title):
+    with open(path, "wb") as f:
+        f.write(f'{count},"{title}"\r\n'.encode("utf-8"))
+
+
+CARD_SETS = [
+    # folder, face drawer, backs, set files (name, title)
+    ("card/standard", standard_face, STANDARD_BACKS,
+     [("standard.ura", "スタンダードセット"), ("standard-classic.ura", "クラシックセット")]),
+    ("card/washi", washi_face, WASHI_BACKS, [("washi.ura", "和紙セット")]),
+]
+
+
+# --------------------------------------------------------------------------
+# Contact sheet
+
+def contact_sheet(path):
+    pad = 6
+    label_font = font("gothic", 14)
+    blocks = []
+    for folder, face, backs, files in CARD_SETS:
+        for scale in (1, 2):
+            cw, ch = CARD_W * scale, CARD_H * scale
+            cols = 13
+            rows = 5
+            block = Image.new("RGB", (cols * (cw + pad) + pad, rows * (ch + pad) + pad + 22),
+                              (0, 110, 40))
+            draw_text(block, f"{folder}  (x{scale})  {files[0][1]}", label_font, pad, 4,
+                      (255, 255, 255))
+            for i in range(1, 53):
+                r, c = divmod(i - 1, 13)
+                block.paste(to_palette(face(i, scale)).convert("RGB"),
+                            (pad + c * (cw + pad), 22 + pad + r * (ch + pad)))
+            for j, back in enumerate(backs):
+                block.paste(to_palette(back(scale)).convert("RGB"),
+                            (pad + j * (cw + pad), 22 + pad + 4 * (ch + pad)))
+            blocks.append(block)
+    width = max(b.width for b in blocks)
+    height = sum(b.height for b in blocks)
+    sheet = Image.new("RGB", (width, height), (0, 110, 40))
+    y = 0
+    for b in blocks:
+        sheet.paste(b, (0, y))
+        y += b.height
+    sheet.save(path)
+
+
+# --------------------------------------------------------------------------
+
+def out(*parts):
+    return os.path.join(REPO, *parts)
+
+
+def make_all():
+    for folder, face, backs, files in CARD_SETS:
+        for i in range(1, 53):
+            save_gif_pair(out(folder, f"card{i}.gif"), lambda s, i=i: face(i, s))
+        for j, back in enumerate(backs):
+            save_gif_pair(out(folder, f"ura{j}.gif"), back)
+        for name, title in files:
+            write_set_file(out(folder, name), len(backs), title)
+    # the one-player game reads its faces straight from card/
+    for i in range(1, 53):
+        save_gif_pair(out("card", f"card{i}.gif"), lambda s, i=i: standard_face(i, s))
+
+    for n in range(TITLE_FRAMES):
+        save_gif_pair(out("assets", "title", f"frame{n}.gif"), lambda s, n=n: title_frame(n, s))
+    save_gif_pair(out("assets", "credits.gif"), credits)
+    save_gif_pair(out("assets", "yameru.gif"), yameru)
+    save_gif_pair(out("assets", "island.gif"), island)
+    save_gif_pair(out("assets", "icon.gif"), lambda s: icon(32 * s).convert("RGB"), colours=16)
+    for px in (48, 64, 128, 256):
+        path = out("assets", "desktop", f"flipstakes-{px}.png")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        icon(px, rounded=True).save(path, optimize=True)
+
+    card_sound(out("sound", "card.wav"))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--contact-sheet", metavar="PATH",
+                        help="also write a PNG with every face and back of both sets")
+    args = parser.parse_args()
+    check_fonts()
+    make_all()
+    if args.contact_sheet:
+        contact_sheet(args.contact_sheet)
+        print(f"contact sheet: {args.contact_sheet}")
+
+
+if __name__ == "__main__":
+    main()
