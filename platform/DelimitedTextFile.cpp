@@ -115,7 +115,7 @@ bool DelimitedTextFile::readNumber(std::int16_t& value)
         return false;
     const char* first = field.text.data();
     const char* last = first + field.text.size();
-    if (*first == '+')
+    if (*first == '+' && first + 1 != last && first[1] != '-')
         ++first;
     std::int16_t parsed = 0;
     const auto [end, error] = std::from_chars(first, last, parsed);

@@ -195,13 +195,18 @@ def paint(img, colour, mask, at=(0, 0)):
 
 def to_palette(img, colours=256):
     """Adaptive palette without dithering, so that edges stay clean."""
-    return img.convert("RGB").quantize(colors=colours, method=Image.Quantize.MEDIANCUT,
-                                       dither=Image.Dither.NONE)
+    q = img.convert("RGB").quantize(colors=colours, method=Image.Quantize.MEDIANCUT,
+                                    dither=Image.Dither.NONE)
+    # keep only the colours in use, so that the file's colour table is no
+    # larger than it needs to be
+    used = max(q.getdata()) + 1
+    q.putpalette(q.getpalette()[:3 * used])
+    return q
 
 
 def save_gif(img, path, colours=256):
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    to_palette(img, colours).save(path, format="GIF", optimize=False)
+    to_palette(img, colours).save(path, format="GIF")
 
 
 def save_gif_pair(path, draw, colours=256):
@@ -631,6 +636,19 @@ def enso(cv, cx, cy, r, width, colour, start=-60):
     cv.circle(cx + math.cos(a0) * r, cy + math.sin(a0) * r, width * 0.34, colour)
 
 
+def brush_mask(text, height, max_width, weight=0.035):
+    """Brush-written text as an 'L' mask at most height x max_width pixels,
+    written large with a little extra ink and averaged down."""
+    size = 240
+    fnt = font("brush", size)
+    m = text_mask((size * (len(text) + 1), size * 2), text, fnt, size // 4, size // 4, "lt",
+                  round(size * weight))
+    m = m.crop(m.getbbox())
+    k = min(height / m.height, max_width / m.width)
+    return m.resize((max(1, round(m.width * k)), max(1, round(m.height * k))),
+                    Image.Resampling.BOX)
+
+
 def washi_face(index, scale):
     st = WASHI
     suit, rank = suit_and_rank(index)
@@ -669,8 +687,8 @@ def washi_face(index, scale):
     for item in post:
         if item[0] == "kanji":
             _, ch, x, y, col = item
-            fnt = font("brush", 17 * scale)
-            draw_text(img, ch, fnt, x * scale, y * scale, col, "mm", stroke=0)
+            m = brush_mask(ch, 16 * scale, 12 * scale)
+            paint(img, col, m, (round(x * scale - m.width / 2), round(y * scale - m.height / 2)))
         else:
             _, x, y = item
             draw_text(img, RANK_TEXT[rank], font("serif-bold", 4 * scale + 1),
@@ -963,7 +981,7 @@ def brush_name_mask(height):
     pixels high (from the top of the Q to the bottom of its tail)."""
     size = 200
     fnt = font("brush", size)
-    stroke = round(size * 0.028)
+    stroke = round(size * 0.014)
     glyphs = []
     for ch in MAKER:
         wide = chr(ord(ch) + 0xFEE0)  # the font's brush-drawn full-width letters
@@ -1002,7 +1020,7 @@ def title_frame(n, scale):
         name = name.resize((356 * scale, name.height * 356 * scale // name.width),
                            Image.Resampling.LANCZOS)
     # frame 1 shows the name nearly edge-on, frame 27 face-on
-    angle = math.radians(90.0 * (TITLE_FRAMES - 1 - n) / (TITLE_FRAMES - 1 + 0.6))
+    angle = math.radians(90.0 * (TITLE_FRAMES - 1 - n) / (TITLE_FRAMES - 1.5))
     w = max(2 * scale, round(name.width * math.cos(angle)))
     squeezed = name.resize((w, name.height), Image.Resampling.LANCZOS)
     x = (img.width - w) // 2
@@ -1036,16 +1054,25 @@ def island(scale, w=ISLAND_W, h=ISLAND_H):
         cv.line([(a[0] - 0.8, (a[1] + b[1]) / 2), (a[0] + 0.8, (a[1] + b[1]) / 2 - 0.5)], 0.5,
                 (92, 60, 30))
     top = (90.5, 10)
-    for ang, ln, droop in ((-170, 9, 4), (-140, 8, 2.5), (-95, 6, 1), (-40, 8, 2.5),
-                           (-10, 9.5, 4.5), (160, 7, 5), (20, 7, 5)):
+    fronds = ((-172, 10, 5), (-140, 8, 3), (-100, 5.5, 1), (-50, 8, 3), (-12, 10.5, 5.5),
+              (150, 8, 6), (30, 8, 6))
+    for k, (ang, ln, droop) in enumerate(fronds):
         a = math.radians(ang)
-        end = (top[0] + math.cos(a) * ln, top[1] + math.sin(a) * ln + droop)
-        mid = (top[0] + math.cos(a) * ln * 0.55, top[1] + math.sin(a) * ln * 0.55 - 0.8)
-        nx, ny = -math.sin(a), math.cos(a)
-        cv.polygon([top, (mid[0] + nx * 1.6, mid[1] + ny * 1.6), end,
-                    (mid[0] - nx * 0.9, mid[1] - ny * 0.9)], (40, 140, 60))
-    cv.circle(91.5, 11, 1.1, (110, 70, 30))
-    cv.circle(89.6, 11.3, 1.0, (110, 70, 30))
+        left, right = [], []
+        for i in range(13):
+            t = i / 12
+            x = top[0] + math.cos(a) * ln * t
+            y = top[1] + math.sin(a) * ln * t + droop * t * t
+            dx = math.cos(a) * ln
+            dy = math.sin(a) * ln + 2 * droop * t
+            norm = math.hypot(dx, dy) or 1
+            nx, ny = -dy / norm, dx / norm
+            half = 1.25 * math.sin(math.pi * min(t * 1.15, 1)) ** 0.7 + 0.15
+            left.append((x + nx * half, y + ny * half))
+            right.append((x - nx * half, y - ny * half))
+        cv.polygon(left + right[::-1], (34, 132, 58) if k % 2 else (52, 156, 66))
+    cv.circle(91.4, 11.2, 1.1, (110, 70, 30))
+    cv.circle(89.5, 11.5, 1.0, (110, 70, 30))
     # the sea with rows of waves
     cv.rect(0, 26, w, h, (36, 110, 200))
     for row, (y, tone) in enumerate(((27.5, (70, 150, 226)), (31.5, (56, 132, 214)),
@@ -1054,9 +1081,9 @@ def island(scale, w=ISLAND_W, h=ISLAND_H):
             x = i * 8 + (row % 2) * 4
             cv.line([(x, y + 1.2), (x + 2, y), (x + 4, y + 1.2)], 0.7, (236, 248, 255))
             cv.line([(x + 4, y + 2.4), (x + 8, y + 2.4)], 0.5, tone)
-    # the sun's reflection
-    for i, y in enumerate((28.5, 30.5, 32.5)):
-        cv.rect(26 - 5 + i * 1.5, y, 26 + 5 - i * 1.5, y + 0.8, (250, 190, 120))
+    # the sun's glints on the water
+    for x, y, ln in ((23, 28.3, 6), (25, 32.3, 4), (26.5, 36.3, 2.5)):
+        cv.line([(x - ln / 2, y), (x + ln / 2, y)], 0.8, (255, 196, 120))
     return cv.result()
 
 
@@ -1088,26 +1115,24 @@ def icon(px, rounded=False):
         d.rectangle([border, border, px - 1 - border, px - 1 - border], fill=(255, 255, 255, 255))
     lines = ("Quil", "lorne")
     room = px - 2 * border - max(2, round(px * 0.1))
+
+    def block(size):
+        """Both lines set on their baselines, as a mask cropped to the ink."""
+        f = font("sans-bold", size)
+        line_h = round(size * 1.0)
+        m = Image.new("L", (size * 6, size * 3), 0)
+        md = ImageDraw.Draw(m)
+        for i, t in enumerate(lines):
+            b = ink_box(t, f)
+            x = round((m.width - (b[2] - b[0])) / 2 - b[0])
+            md.text((x, i * line_h), t, font=f, fill=255)
+        return m.crop(m.getbbox())
+
     size = 4
-    while True:
-        f = font("sans-bold", size + 1)
-        boxes = [ink_box(t, f) for t in lines]
-        widest = max(b[2] - b[0] for b in boxes)
-        tall = sum(b[3] - b[1] for b in boxes) + (size + 1) * 0.28
-        if widest > room or tall > room:
-            break
+    while max(block(size + 1).size) <= room:
         size += 1
-    f = font("sans-bold", size)
-    # both lines share the x-height band, so set them by a common baseline
-    asc = f.getmetrics()[0]
-    line_h = round(size * 1.02)
-    block = ink_box("Ql", f)
-    top = (px - (line_h + (block[3] - block[1]))) / 2 - block[1] + 0.5
-    for i, t in enumerate(lines):
-        b = ink_box(t, f)
-        x = round((px - (b[2] - b[0])) / 2 - b[0])
-        d.text((x, round(top + i * line_h)), t, font=f, fill=(0, 0, 0, 255))
-    del asc
+    m = block(size)
+    paint(img, (0, 0, 0, 255), m, ((px - m.width) // 2, (px - m.height) // 2))
     return img
 
 

@@ -1,0 +1,99 @@
+#include "TestSupport.h"
+
+#include <filesystem>
+
+namespace {
+
+class GameSettingsTest : public ::testing::Test {
+protected:
+    std::string settingsPath() const { return folder.path() + "/Flipstakes.tdf"; }
+    std::string defaultLine() const
+    {
+        return "\"" + folder.path() + "/card/standard/ura1.gif\",\"" + folder.path() + "/card/standard/\",1\r\n";
+    }
+
+    TempFolder folder;
+    GameState state;
+    ScreenRecorder screen;
+    FixedStride random{1};
+    GameContext game{state, screen, random, folder.path()};
+};
+
+TEST_F(GameSettingsTest, TheDefaultsNameBackOneOfTheStandardSet)
+{
+    const GameSettings settings = DefaultSettings("/opt/flip");
+    EXPECT_EQ(settings.cardBackPath, "/opt/flip/card/standard/ura1.gif");
+    EXPECT_EQ(settings.cardFolder, "/opt/flip/card/standard/");
+    EXPECT_EQ(settings.nextPlayerId, 1);
+}
+
+TEST_F(GameSettingsTest, FirstRunTakesTheDefaultsAndWritesThem)
+{
+    LoadSettings(game);
+    EXPECT_EQ(state.settings, DefaultSettings(folder.path()));
+    EXPECT_EQ(ReadFileBytes(settingsPath()), defaultLine());
+    EXPECT_TRUE(screen.messages.empty());
+}
+
+TEST_F(GameSettingsTest, AReadableFileIsUsedAsItStands)
+{
+    const std::string line = "\"/sets/night/ura2.gif\",\"/sets/night/\",-4,\"more\"\r\n";
+    WriteFileBytes(settingsPath(), line);
+    LoadSettings(game);
+    EXPECT_EQ(state.settings.cardBackPath, "/sets/night/ura2.gif");
+    EXPECT_EQ(state.settings.cardFolder, "/sets/night/");
+    EXPECT_EQ(state.settings.nextPlayerId, -4);
+    EXPECT_EQ(ReadFileBytes(settingsPath()), line) << "a good file is not rewritten";
+}
+
+TEST_F(GameSettingsTest, AnUnreadableFileIsReplacedByTheDefaults)
+{
+    const std::vector<std::pair<const char*, std::string>> files = {
+        {"two fields", "\"/sets/night/ura2.gif\",\"/sets/night/\"\r\n"},
+        {"a third field above 32767", "\"/a/ura1.gif\",\"/a/\",32768\r\n"},
+        {"a third field that is not a number", "\"/a/ura1.gif\",\"/a/\",next\r\n"},
+        {"an empty file", ""},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        WriteFileBytes(settingsPath(), bytes);
+        state.settings = {};
+        LoadSettings(game);
+        EXPECT_EQ(state.settings, DefaultSettings(folder.path()));
+        EXPECT_EQ(ReadFileBytes(settingsPath()), defaultLine());
+    }
+}
+
+TEST_F(GameSettingsTest, SaveSettingsWritesTheThreeValuesInOrder)
+{
+    state.settings = {"/sets/和紙/ura0.gif", "/sets/和紙/", 12};
+    ASSERT_TRUE(SaveSettings(game));
+    EXPECT_EQ(ReadFileBytes(settingsPath()), "\"/sets/和紙/ura0.gif\",\"/sets/和紙/\",12\r\n");
+    state.settings = {};
+    LoadSettings(game);
+    EXPECT_EQ(state.settings, (GameSettings{"/sets/和紙/ura0.gif", "/sets/和紙/", 12}));
+}
+
+TEST_F(GameSettingsTest, AFailedWriteIsReportedAndKeepsTheOldFile)
+{
+    state.settings = {"/a/ura1.gif", "/a/", 3};
+    ASSERT_TRUE(SaveSettings(game));
+    const std::string before = ReadFileBytes(settingsPath());
+    // Block the replacement: a folder stands where the temporary file would be renamed.
+    std::filesystem::remove(settingsPath());
+    std::filesystem::create_directory(settingsPath());
+    std::filesystem::create_directory(settingsPath() + "/keep");
+    state.settings.nextPlayerId = 4;
+    EXPECT_FALSE(SaveSettings(game));
+    EXPECT_EQ(screen.messages, std::vector<std::string>{SaveFailedMessage(settingsPath())});
+    std::filesystem::remove_all(settingsPath());
+
+    WriteFileBytes(settingsPath(), before);
+    GameContext nowhere{state, screen, random, folder.path() + "/missing"};
+    EXPECT_FALSE(SaveSettings(nowhere));
+    EXPECT_EQ(ReadFileBytes(settingsPath()), before);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().filename().string(), "Flipstakes.tdf") << "no temporary file left";
+}
+
+} // namespace

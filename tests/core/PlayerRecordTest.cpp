@@ -1,0 +1,116 @@
+#include "TestSupport.h"
+
+#include "platform/DelimitedTextFile.h"
+
+#include <filesystem>
+
+namespace {
+
+using PlayerRecordTest = GameFixture;
+
+TEST_F(PlayerRecordTest, FilesAreNamedAfterTheId)
+{
+    EXPECT_EQ(PlayerFilePath("/games/flip", 0), "/games/flip/Flipstakes0.tsd");
+    EXPECT_EQ(PlayerFilePath("/games/flip", 12), "/games/flip/Flipstakes12.tsd");
+}
+
+TEST_F(PlayerRecordTest, ANewPlayerIsOneLineOfNameIdAnd29Zeros)
+{
+    ASSERT_TRUE(WritePlayerRecord(game, NewPlayerRecord("名前", 3)));
+    EXPECT_EQ(ReadFileBytes(folder.path() + "/Flipstakes3.tsd"),
+        "\"名前\",3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    ASSERT_TRUE(ReadPlayerRecord(game, 3));
+    EXPECT_EQ(state.browsedRecord, NewPlayerRecord("名前", 3));
+}
+
+TEST_F(PlayerRecordTest, EveryFieldRoundTripsInItsPlace)
+{
+    PlayerRecord record;
+    record.playerName = "山田, 太郎　二世";
+    record.playerId = 7;
+    std::int16_t next = 1;
+    for (auto* field : {&record.soloGames, &record.versusGames, &record.wins, &record.losses, &record.draws,
+             &record.soloHighScore, &record.versusHighScore, &record.soloTotalScore, &record.versusTotalScore,
+             &record.soloAverage, &record.versusAverage})
+        *field = next++;
+    for (auto& counter : record.versusHands)
+        counter = next++;
+    for (auto& counter : record.soloHands)
+        counter = static_cast<std::int16_t>(-(next++));
+    record.soloHands[8] = 32767;
+    record.versusHands[0] = -32768;
+
+    ASSERT_TRUE(WritePlayerRecord(game, record));
+    EXPECT_EQ(ReadFileBytes(folder.path() + "/Flipstakes7.tsd"),
+        "\"山田, 太郎　二世\",7,1,2,3,4,5,6,7,8,9,10,11,-32768,13,14,15,16,17,18,19,20,-21,-22,-23,-24,-25,-26,-27,"
+        "-28,32767\r\n");
+    ASSERT_TRUE(ReadPlayerRecord(game, 7));
+    EXPECT_EQ(state.browsedRecord, record);
+}
+
+TEST_F(PlayerRecordTest, AnUnreadableFileMeansNoPlayerAndLeavesTheBrowsedRecord)
+{
+    const std::string zeros29 = ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+    const std::vector<std::pair<const char*, std::string>> files = {
+        {"an empty file", ""},
+        {"a line that ends before the 31st field", "\"短い\",4,0,0,0\r\n"},
+        {"a number above 32767", "\"大きい\",4,0,32768" + zeros29.substr(4) + "\r\n"},
+        {"a number below -32768", "\"小さい\",4,-32769" + zeros29.substr(2) + "\r\n"},
+        {"a number field that is text", "\"文字\",4,\"x\"" + zeros29.substr(2) + "\r\n"},
+        {"an empty number field", "\"空\",4," + zeros29.substr(3) + "\r\n"},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        WriteFileBytes(folder.path() + "/Flipstakes4.tsd", bytes);
+        state.browsedRecord = NewPlayerRecord("前の人", 2);
+        EXPECT_FALSE(ReadPlayerRecord(game, 4));
+        EXPECT_EQ(state.browsedRecord, NewPlayerRecord("前の人", 2));
+    }
+    EXPECT_FALSE(ReadPlayerRecord(game, 9)) << "no file at all";
+}
+
+TEST_F(PlayerRecordTest, FilesFromAJapaneseWindowsSystemReadInShiftJis)
+{
+    // "名前　太郎" in Shift-JIS, numbers separated by blanks as well as commas, LF only.
+    std::string bytes = "\"\x96\xbc\x91\x4f\x81\x40\x91\xbe\x98\x59\", 5";
+    for (int i = 0; i < 29; ++i)
+        bytes += ", " + std::to_string(i);
+    bytes += "\n";
+    WriteFileBytes(folder.path() + "/Flipstakes5.tsd", bytes);
+    ASSERT_TRUE(ReadPlayerRecord(game, 5));
+    EXPECT_EQ(state.browsedRecord.playerName, "名前　太郎");
+    EXPECT_EQ(state.browsedRecord.playerId, 5);
+    EXPECT_EQ(state.browsedRecord.soloGames, 0);
+    EXPECT_EQ(state.browsedRecord.soloHands[8], 28);
+}
+
+TEST_F(PlayerRecordTest, FillSeatCopiesTheWholeRecordAndCountsTheGame)
+{
+    state.browsedRecord = NewPlayerRecord("すみれ", 8);
+    state.browsedRecord.versusGames = 4;
+    state.browsedRecord.soloHands[3] = 2;
+    FillSeat(state, 1);
+    PlayerRecord expected = state.browsedRecord;
+    expected.versusGames = 5;
+    EXPECT_EQ(state.seats[1], expected);
+    EXPECT_EQ(state.browsedRecord.versusGames, 4);
+
+    state.browsedRecord.versusGames = 32767;
+    FillSeat(state, 0);
+    EXPECT_EQ(state.seats[0].versusGames, 32767) << "the count stops at the top of its range";
+}
+
+TEST_F(PlayerRecordTest, AFailedWriteLeavesTheOldFileAndSaysSo)
+{
+    const std::string path = folder.path() + "/Flipstakes6.tsd";
+    ASSERT_TRUE(WritePlayerRecord(game, NewPlayerRecord("もと", 6)));
+    const std::string before = ReadFileBytes(path);
+
+    // A context whose program folder does not exist cannot write at all.
+    GameContext elsewhere{state, screen, random, folder.path() + "/missing"};
+    EXPECT_FALSE(WritePlayerRecord(elsewhere, NewPlayerRecord("あたらしい", 6)));
+    EXPECT_EQ(screen.messages, std::vector<std::string>{SaveFailedMessage(folder.path() + "/missing/Flipstakes6.tsd")});
+    EXPECT_EQ(ReadFileBytes(path), before);
+}
+
+} // namespace
