@@ -1171,45 +1171,61 @@ def credits(scale):
 # --------------------------------------------------------------------------
 # The card sound: a soft swish and a small snap as the card lands
 
+class BandPass:
+    """A two-pole band-pass filter (constant peak gain) whose centre may move."""
+
+    def __init__(self, rate, q):
+        self.rate, self.q = rate, q
+        self.x1 = self.x2 = self.y1 = self.y2 = 0.0
+
+    def __call__(self, x, centre):
+        w = 2 * math.pi * centre / self.rate
+        alpha = math.sin(w) / (2 * self.q)
+        a0 = 1 + alpha
+        b0, b2 = alpha / a0, -alpha / a0
+        a1, a2 = -2 * math.cos(w) / a0, (1 - alpha) / a0
+        y = b0 * x + b2 * self.x2 - a1 * self.y1 - a2 * self.y2
+        self.x2, self.x1 = self.x1, x
+        self.y2, self.y1 = self.y1, y
+        return y
+
+
 def card_sound(path):
     rate = 44100
-    length = 0.13
+    length = 0.11
     n = int(rate * length)
     rnd = random.Random(3)
+    swish_filter = BandPass(rate, 0.9)
+    snap_filter = BandPass(rate, 1.4)
+    snap_at = 0.032
     out = []
-    lp1 = lp2 = 0.0
-    hp_prev_in = hp_prev_out = 0.0
     for i in range(n):
         t = i / rate
         noise = rnd.uniform(-1, 1)
-        # swish: noise swelling for 35 ms, then falling away
-        if t < 0.035:
-            env_swish = (t / 0.035) ** 2
+        # the swish of the card through the air: band-passed noise rising in
+        # pitch, swelling for 28 ms and dying away
+        if t < 0.028:
+            env = math.sin(0.5 * math.pi * t / 0.028) ** 2
         else:
-            env_swish = math.exp(-(t - 0.035) / 0.012)
-        # snap: a short, brighter burst and a soft low knock at 40 ms
-        ts = t - 0.040
-        env_snap = math.exp(-ts / 0.006) if ts >= 0 else 0.0
-        knock = math.sin(2 * math.pi * 170 * ts) * math.exp(-ts / 0.018) if ts >= 0 else 0.0
-        # colour the noise: a gentle low-pass for the swish
-        lp1 += 0.35 * (noise - lp1)
-        lp2 += 0.35 * (lp1 - lp2)
-        swish = lp2 * env_swish
-        snap = noise * env_snap
-        x = 0.55 * swish + 0.32 * snap + 0.30 * knock
-        # take off the lowest rumble
-        y = x - hp_prev_in + 0.995 * hp_prev_out
-        hp_prev_in, hp_prev_out = x, y
-        out.append(y)
-    # fade in over 2 ms and out over the last 15 ms, so it starts and ends
-    # at silence
+            env = math.exp(-(t - 0.028) / 0.010)
+        swish = swish_filter(noise, 1400 + 2400 * min(t / 0.032, 1.0)) * env
+        # the snap as it lands, with a little body under it
+        ts = t - snap_at
+        snap = knock = 0.0
+        if ts >= 0:
+            snap = math.exp(-ts / 0.0045)
+            knock = math.sin(2 * math.pi * 210 * ts) * math.exp(-ts / 0.012)
+        snap = snap_filter(noise * snap, 3000)
+        out.append(0.9 * swish + 1.3 * snap + 0.22 * knock)
+    # fade in over 2 ms and out over the last 15 ms, so that it starts and
+    # ends in silence
     fade_in, fade_out = int(rate * 0.002), int(rate * 0.015)
     for i in range(fade_in):
         out[i] *= math.sin(0.5 * math.pi * i / fade_in) ** 2
     for i in range(fade_out):
         out[n - 1 - i] *= math.sin(0.5 * math.pi * i / fade_out) ** 2
     peak = max(abs(v) for v in out) or 1.0
-    gain = 0.5 / peak  # about -6 dB
+    gain = 0.5 / peak  # peaks at about -6 dB
     frames = b"".join(struct.pack("<h", round(v * gain * 32767)) for v in out)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with wave.open(path, "wb") as w:
