@@ -50,8 +50,6 @@ FONTS = {
     "sans-bold": ("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
                   "fonts-dejavu-core"),
     "sans": ("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fonts-dejavu-core"),
-    "sans-wide-bold": ("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                       "fonts-dejavu-core"),
     "serif-bold": ("/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf",
                    "fonts-dejavu-core"),
     "gothic": ("/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf",
@@ -59,8 +57,6 @@ FONTS = {
     "brush": ("/usr/share/fonts/truetype/kouzan-mouhitsu/kouzan-mouhitsu.ttf",
               "fonts-kouzan-mouhitsu"),
     "pop": ("/usr/share/fonts/truetype/reggae/ReggaeOne-Regular.ttf", "fonts-reggae"),
-    "round": ("/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf",
-              "fonts-motoya-l-maruberi"),
 }
 
 
@@ -268,10 +264,10 @@ def _suit_shapes():
             (-0.09, 0.38)]
     shapes["spade"] = [("poly", body), ("poly", stem)]
 
-    r = 0.235
-    club = [("circle", 0.0, -0.25, r), ("circle", -0.245, 0.06, r),
-            ("circle", 0.245, 0.06, r),
-            ("poly", [(-0.14, -0.05), (0.14, -0.05), (0.12, 0.16), (-0.12, 0.16)]),
+    r = 0.228
+    club = [("circle", 0.0, -0.272, r), ("circle", -0.272, 0.05, r),
+            ("circle", 0.272, 0.05, r),
+            ("poly", [(-0.1, -0.08), (0.1, -0.08), (0.1, 0.12), (-0.1, 0.12)]),
             ("poly", [(-0.05, 0.1), (0.05, 0.1), (0.09, 0.36), (0.22, 0.5),
                       (-0.22, 0.5), (-0.09, 0.36)])]
     shapes["club"] = club
@@ -283,10 +279,15 @@ SUIT_SHAPES = _suit_shapes()
 SUITS = {1: "spade", 2: "heart", 3: "diamond", 4: "club"}
 
 
+# the diamond is narrow and the heart broad: even out how large they look
+SUIT_SCALE = {"spade": 1.0, "heart": 0.95, "diamond": 1.08, "club": 1.0}
+
+
 def draw_suit(cv, suit, cx, cy, size, fill, flip=False):
-    """Draws a suit symbol `size` units high centred on (cx, cy) on a Canvas;
-    flip turns it upside down."""
+    """Draws a suit symbol about `size` units high centred on (cx, cy) on a
+    Canvas; flip turns it upside down."""
     sgn = -1 if flip else 1
+    size *= SUIT_SCALE[suit]
     for prim in SUIT_SHAPES[suit]:
         if prim[0] == "poly":
             cv.polygon([(cx + sgn * x * size, cy + sgn * y * size) for x, y in prim[1]], fill)
