@@ -36,7 +36,7 @@ import sys
 import wave
 
 try:
-    from PIL import Image, ImageChops, ImageDraw, ImageFont
+    from PIL import Image, ImageDraw, ImageFont
 except ImportError:
     sys.exit("make_artwork.py needs Pillow: apt-get install python3-pil, "
              "and run the script with /usr/bin/python3")
@@ -520,7 +520,7 @@ def draw_court_half(cv, rank, pal, style, fx, fy, fw, hh, suit, suit_colour):
         cv.rect(cx - hrx * 1.25, head_y - hry * 0.62, cx + hrx * 1.3, head_y - hry * 0.32,
                 pal["trim"])
         cv.line([(cx + hrx * 0.9, head_y - hry * 1.1), (X(0.9), Y(0.08)), (X(0.96), Y(0.03))],
-                fw * 0.06, (250, 250, 250) if not suit_colour == style["black"] else (250, 250, 250))
+                fw * 0.06, (250, 250, 250))
         cv.line([(cx + hrx * 0.95, head_y - hry * 1.05), (X(0.88), Y(0.12))], fw * 0.03,
                 (200, 200, 200))
         # a halberd
@@ -733,7 +733,6 @@ def back_lattice(scale):
             cy = j * step / 2
             p.circle(cx + step / 2, cy, 0.55, (120, 160, 230))
     cv.paste(p, m)
-    cv.rounded(x0, y0, x1, y1, 1.2, None) if False else None
     return cv.result()
 
 
@@ -983,18 +982,13 @@ def brush_name_mask(height):
     size = 200
     fnt = font("brush", size)
     stroke = round(size * 0.014)
-    glyphs = []
-    for ch in MAKER:
-        wide = chr(ord(ch) + 0xFEE0)  # the font's brush-drawn full-width letters
-        m = text_mask((size * 2, size * 2), wide, fnt, size // 2, size // 2, "lt", stroke)
-        glyphs.append(m.crop(m.getbbox()))
-    # letters sit on a common baseline: draw them once more on one line
-    l, t, r, b = fnt.getbbox("Ｑ", stroke_width=stroke)
+    # full-width letters are the ones the font draws with a brush; set them
+    # on one baseline, each after the ink of the one before
     line = Image.new("L", (size * len(MAKER), size * 2), 0)
     d = ImageDraw.Draw(line)
     x = 0
     gap = size * 0.05
-    for ch, g in zip(MAKER, glyphs):
+    for ch in MAKER:
         wide = chr(ord(ch) + 0xFEE0)
         il, it, ir, ib = ink_box(wide, fnt, stroke)
         d.text((x - il, size // 2), wide, font=fnt, fill=255, stroke_width=stroke,
