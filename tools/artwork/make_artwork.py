@@ -924,7 +924,7 @@ def back_washi_asanoha(scale):
     indigo = (34, 50, 96)
     (x0, y0, x1, y1), m = back_frame(cv, (96, 74, 54), (243, 235, 214), indigo, radius=2)
     p = pattern_layer(cv, indigo)
-    asanoha(p, (196, 208, 232), 9.0, 0.45, offset=(0.5, 0))
+    asanoha(p, (196, 208, 232), 11.0, 0.5, offset=(-1.5, 2))
     cv.paste(p, m)
     return cv.result()
 
@@ -934,14 +934,15 @@ def back_washi_seigaiha(scale):
     shu = (196, 58, 36)
     (x0, y0, x1, y1), m = back_frame(cv, (96, 74, 54), (243, 235, 214), shu, radius=2)
     p = pattern_layer(cv, shu)
-    r = 5.0
-    for j in range(0, 30):
+    # overlapping fans of rings, each row in front of the one above it
+    r = 7.0
+    cream = (250, 236, 214)
+    for j in range(0, 20):
         cy = j * r / 2
-        for i in range(-2, 12):
-            cx = i * 2 * r + (j % 2) * r
-            for k, col in enumerate(((250, 236, 214), shu, (250, 236, 214), shu,
-                                     (250, 236, 214))):
-                p.circle(cx, cy, r * (1 - k * 0.19), col)
+        for i in range(-2, 6):
+            cx = 0.5 + i * 2 * r + (j % 2) * r
+            for k, col in enumerate((cream, shu, cream, shu, cream)):
+                p.circle(cx, cy, r * (1 - k * 0.21), col)
     cv.paste(p, m)
     return cv.result()
 
