@@ -1,5 +1,6 @@
 #include "games/OnePlayerGame.h"
 
+#include "platform/ProgramFolder.h"
 #include "rules/GameContext.h"
 #include "rules/TableDeal.h"
 
@@ -32,4 +33,20 @@ void CheckOnePlayerGameEnd(GameContext& game)
     WritePlayerRecord(game, record);
     game.screen.closeGameWindow(GameMode::OnePlayer);
     game.screen.showMainMenu();
+}
+
+void OnePlayerMenuTitle(GameContext& game)
+{
+    if (!game.screen.askYesNo("結果を保存せずに戻ります。よろしいですか？"))
+        return;
+    game.screen.showMainMenu();
+    game.screen.closeGameWindow(GameMode::OnePlayer);
+}
+
+void OnePlayerMenuEnd(GameContext& game)
+{
+    if (!game.screen.askYesNo("このゲーム結果は保存されませんがよろしいですか？"))
+        return;
+    game.screen.closeCardSound(CardSoundPath(game.programFolder));
+    game.screen.endProgram();
 }

@@ -13,3 +13,10 @@ void ShowOnePlayerScores(GameContext& game);
 // After every card turned and every stop: a cleared table is dealt anew;
 // otherwise, with no lives left, the game ends and the result is stored.
 void CheckOnePlayerGameEnd(GameContext& game);
+
+// The window's menu. "タイトルに戻る(&T)": asks, and on Yes shows the main
+// menu and closes the window; nothing is written.
+void OnePlayerMenuTitle(GameContext& game);
+// "終了する(&E)": asks, and on Yes closes the card sound and ends the program;
+// neither the player's file nor the settings are written.
+void OnePlayerMenuEnd(GameContext& game);

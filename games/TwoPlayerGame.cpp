@@ -1,6 +1,8 @@
 #include "games/TwoPlayerGame.h"
 
+#include "platform/ProgramFolder.h"
 #include "rules/GameContext.h"
+#include "rules/TableDeal.h"
 
 #include <string>
 
@@ -71,5 +73,29 @@ void CheckTwoPlayerGameEnd(GameContext& game)
 
     s.gameOver = true;
     game.screen.closeGameWindow(GameMode::TwoPlayer);
+    game.screen.showMainMenu();
+}
+
+void TwoPlayerMenuTitle(GameContext& game)
+{
+    if (!game.screen.askYesNo("結果を保存せずに戻ります。よろしいですか？"))
+        return;
+    game.screen.closeGameWindow(GameMode::TwoPlayer);
+    DealTwoPlayerTable(game);
+    game.screen.showMainMenu();
+}
+
+void TwoPlayerMenuEnd(GameContext& game)
+{
+    if (!game.screen.askYesNo("このゲーム結果は保存されませんがよろしいですか？"))
+        return;
+    game.screen.closeCardSound(CardSoundPath(game.programFolder));
+    SaveSettings(game);
+    game.screen.endProgram();
+}
+
+void GameWindowUnload(GameContext& game)
+{
+    game.screen.closeCardSound(CardSoundPath(game.programFolder));
     game.screen.showMainMenu();
 }

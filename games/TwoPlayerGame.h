@@ -15,3 +15,15 @@ void ChangePlayer(GameContext& game);
 
 // Ends the game when no card is left on the table; otherwise does nothing.
 void CheckTwoPlayerGameEnd(GameContext& game);
+
+// The window's menu and its closing.
+// "タイトルに戻る(&T)": asks, and on Yes abandons the game without writing
+// anything: the window closes, a table is dealt for the next START and the
+// main menu is shown.
+void TwoPlayerMenuTitle(GameContext& game);
+// "終了(&E)": asks, and on Yes closes the card sound, writes the settings and
+// ends the program; the game's result is not stored.
+void TwoPlayerMenuEnd(GameContext& game);
+// The game window closes (end of game, the menu, or its close box): the card
+// sound is closed and the main menu is shown.
+void GameWindowUnload(GameContext& game);

@@ -38,16 +38,22 @@ public:
 
     // An OK message box titled "Flipstakes"; returns when it is closed.
     virtual void showMessage(const std::string& text) = 0;
+    // A Yes/No message box titled "Flipstakes": true only for Yes.
+    virtual bool askYesNo(const std::string& text) = 0;
     // The bonus panel of a 21, filled from the state; returns when it is closed.
     virtual void showBonusPanel(const GameState& state) = 0;
 
     // The card sound.
     virtual void openCardSound(const std::string& path) = 0;
     virtual void playCardSound(const std::string& path) = 0;
+    virtual void closeCardSound(const std::string& path) = 0;
 
     // The end of a game: its window closes and the main menu comes back.
     virtual void closeGameWindow(GameMode game) = 0;
     virtual void showMainMenu() = 0;
+
+    // Ends the program at once: no other window event runs.
+    virtual void endProgram() = 0;
 };
 
 // The message that tells the player a file could not be written.

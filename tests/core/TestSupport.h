@@ -38,6 +38,9 @@ public:
     std::vector<std::string> log; // every message, panel, close and menu, in order
     std::vector<std::string> openedSounds;
     std::vector<std::string> playedSounds;
+    std::vector<std::string> closedSounds;
+    std::vector<bool> yesNoAnswers;
+    int programEnded = 0;
     int closedWindows = 0;
     int mainMenuShown = 0;
 
@@ -69,6 +72,16 @@ public:
         messages.push_back(text);
         log.push_back(text);
     }
+    // Questions are answered from yesNoAnswers in order, then with No.
+    bool askYesNo(const std::string& text) override
+    {
+        log.push_back("[ask] " + text);
+        if (yesNoAnswers.empty())
+            return false;
+        const bool answer = yesNoAnswers.front();
+        yesNoAnswers.erase(yesNoAnswers.begin());
+        return answer;
+    }
     void showBonusPanel(const GameState& state) override
     {
         bonusPanels.push_back(BonusPanelTextsFor(state));
@@ -76,6 +89,11 @@ public:
     }
     void openCardSound(const std::string& path) override { openedSounds.push_back(path); }
     void playCardSound(const std::string& path) override { playedSounds.push_back(path); }
+    void closeCardSound(const std::string& path) override
+    {
+        closedSounds.push_back(path);
+        log.push_back("[close sound]");
+    }
     void closeGameWindow(GameMode game) override
     {
         ++closedWindows;
@@ -85,6 +103,11 @@ public:
     {
         ++mainMenuShown;
         log.push_back("[main menu]");
+    }
+    void endProgram() override
+    {
+        ++programEnded;
+        log.push_back("[end program]");
     }
 };
 

@@ -1,0 +1,33 @@
+#pragma once
+// Every modal message box and dialog of the game opens through here. A
+// message box carries the title "Flipstakes" and no icon; a question has Yes
+// and No and acts only on Yes. Tests install a ModalAnswerer that answers in
+// the player's place, so that no test ever waits on a modal window.
+
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+class ModalAnswerer {
+public:
+    virtual ~ModalAnswerer() = default;
+    // An OK message box.
+    virtual void message(const QString& text) = 0;
+    // A Yes/No question: true for Yes.
+    virtual bool question(const QString& text) = 0;
+    // A modal dialog, shown and ready: act on it as the player would and close
+    // it (a dialog still open afterwards is closed as by its close box).
+    virtual void dialog(QDialog& dialog) = 0;
+};
+
+// Installs the answerer for tests; nullptr goes back to real modal windows.
+void SetModalAnswerer(ModalAnswerer* answerer);
+ModalAnswerer* CurrentModalAnswerer();
+
+void ShowMessage(QWidget* parent, const QString& text);
+bool AskYesNo(QWidget* parent, const QString& text);
+// Shows the dialog modally and returns QDialog::result() once it is closed.
+int ExecModal(QDialog& dialog);

@@ -1,0 +1,97 @@
+#include "players/PlayerSelection.h"
+
+#include "rules/GameContext.h"
+#include "rules/TableDeal.h"
+
+PlayerSelection::PlayerSelection(GameContext& game, GameMode mode) : game_(game), mode_(mode) {}
+
+void PlayerSelection::load()
+{
+    GameState& s = game_.state;
+    s.seats[0].playerId = kNoPlayerSeatedId;
+    s.seatsFilled = 0;
+    s.browsedId = 0;
+    if (ReadPlayerRecord(game_, 0))
+        showBrowsedPlayer();
+    else
+        showNoPlayer();
+}
+
+void PlayerSelection::back()
+{
+    if (game_.state.browsedId == 0)
+        return;
+    step(false);
+}
+
+void PlayerSelection::next()
+{
+    const GameState& s = game_.state;
+    if (s.browsedId + 1 > s.settings.nextPlayerId)
+        return;
+    if (mode_ == GameMode::OnePlayer && s.browsedId > 60)
+        return;
+    step(true);
+}
+
+void PlayerSelection::step(bool forward)
+{
+    GameState& s = game_.state;
+    s.browsedId = static_cast<std::int16_t>(s.browsedId + (forward ? 1 : -1));
+    if (!ReadPlayerRecord(game_, s.browsedId)) {
+        showNoPlayer();
+        return;
+    }
+    showBrowsedPlayer();
+    // The player already in seat 0 cannot take seat 1 as well.
+    if (s.seats[0].playerId == s.browsedRecord.playerId) {
+        view_.selectEnabled = false;
+        view_.selectYellow = forward;
+    } else {
+        view_.selectEnabled = true;
+        view_.selectYellow = false;
+    }
+}
+
+bool PlayerSelection::select()
+{
+    GameState& s = game_.state;
+    if (!view_.selectEnabled)
+        return false;
+    if (mode_ == GameMode::OnePlayer) {
+        FillSeat(s, 0);
+        DealOnePlayerTable(game_);
+        return true;
+    }
+    FillSeat(s, s.seatsFilled);
+    s.seatsFilled += 1;
+    view_.selectEnabled = false;
+    return s.seatsFilled == 2;
+}
+
+void PlayerSelection::showRegisteredPlayer()
+{
+    showBrowsedPlayer();
+}
+
+void PlayerSelection::showBrowsedPlayer()
+{
+    const PlayerRecord& record = game_.state.browsedRecord;
+    view_.joinupEnabled = false;
+    view_.selectEnabled = true;
+    view_.playerName = record.playerName;
+    view_.id = std::to_string(game_.state.browsedId);
+    view_.battle = std::to_string(record.wins) + "勝　" + std::to_string(record.losses) + "負　"
+        + std::to_string(record.draws) + "分";
+    view_.hiScore = std::to_string(record.versusHighScore);
+}
+
+void PlayerSelection::showNoPlayer()
+{
+    view_.selectEnabled = false;
+    view_.joinupEnabled = true;
+    view_.playerName = "登録データなし";
+    view_.id = std::to_string(game_.state.browsedId);
+    view_.battle = "０勝　０負　０分";
+    view_.hiScore = "0";
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Choosing the players of a game by paging through the registered IDs, in
+// frmSelect (two-player game: seat 0, then seat 1) and frmSelect1 (one-player
+// game: seat 0). The shown ID can be seated with 決定 when a player is
+// registered under it, or registered with 登録 when it is free. Paging runs
+// from ID 0 to nextPlayerId; the one-player window stops at ID 61.
+
+#include "platform/GameMode.h"
+
+#include <cstdint>
+#include <string>
+
+struct GameContext;
+
+// The ID that seat 0 holds while nobody is seated there yet. Player IDs are
+// never negative, so no registered player can be mistaken for it.
+constexpr std::int16_t kNoPlayerSeatedId = -1;
+
+// What the selection window shows.
+struct SelectionView {
+    std::string id = "０";                    // lblID
+    std::string playerName = "プレイヤーネーム"; // lblPlayerName
+    std::string battle = "ｎ勝　ｍ負　ｌ分";     // lblBattle
+    std::string hiScore = "点";               // lblHiScore
+    bool selectEnabled = true;                // lblSelect, 決定
+    bool selectYellow = false;                // lblSelect's text: yellow, or black
+    bool joinupEnabled = true;                // lblJoinup, 登録
+
+    bool operator==(const SelectionView&) const = default;
+};
+
+class PlayerSelection {
+public:
+    // mode: TwoPlayer for frmSelect, OnePlayer for frmSelect1.
+    PlayerSelection(GameContext& game, GameMode mode);
+
+    void load();     // the window opens: ID 0, nobody seated
+    void back();     // ≪
+    void next();     // ≫
+    // 決定: seats the shown player. True when the game is to start: the second
+    // seat of the two-player game is filled, or the one-player table has been
+    // dealt for the one seat.
+    bool select();
+    // After a registration: shows the new player, ready to be seated.
+    void showRegisteredPlayer();
+
+    const SelectionView& view() const { return view_; }
+    GameMode mode() const { return mode_; }
+
+private:
+    void step(bool forward);
+    void showBrowsedPlayer();
+    void showNoPlayer();
+
+    GameContext& game_;
+    GameMode mode_;
+    SelectionView view_;
+};

@@ -1,0 +1,33 @@
+#include "shell/MainMenu.h"
+
+#include "platform/ProgramFolder.h"
+#include "rules/Deck.h"
+#include "rules/GameContext.h"
+
+std::array<bool, 5> MenuEmphasis(MenuEntry underPointer)
+{
+    std::array<bool, 5> bold{};
+    if (underPointer != MenuEntry::None)
+        bold[static_cast<int>(underPointer)] = true;
+    return bold;
+}
+
+void MainMenuLoad(GameContext& game)
+{
+    LoadSettings(game);
+    BuildDeck(game);
+}
+
+void MainMenuExit(GameContext& game)
+{
+    if (!game.screen.askYesNo("終了します。よろしいですか？"))
+        return;
+    MainMenuUnload(game);
+}
+
+void MainMenuUnload(GameContext& game)
+{
+    game.screen.closeCardSound(CardSoundPath(game.programFolder));
+    SaveSettings(game);
+    game.screen.endProgram();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The main menu frmCopyRight, the hub of a run: START deals a two-player
+// table and opens the player selection, RECORD and OPTION open the record
+// viewer and the card-back chooser, EXIT ends the program after a question.
+// The entry under the mouse pointer is shown in bold.
+
+#include <array>
+
+struct GameContext;
+
+// The menu's five entries, in the order of MenuEmphasis; None is the
+// window's own background.
+enum class MenuEntry { Battle, Record, Config, End, Single, None };
+
+// The bold state of the five entries after the pointer moved over one of
+// them or over the background: only that entry is bold.
+std::array<bool, 5> MenuEmphasis(MenuEntry underPointer);
+
+// The menu's Load: the settings, then the deck (which opens the card sound).
+void MainMenuLoad(GameContext& game);
+
+// "ＥＸＩＴ": asks, and on Yes closes the card sound, writes the settings and
+// ends the program.
+void MainMenuExit(GameContext& game);
+
+// The menu window is closed: no question; the card sound is closed, the
+// settings are written and the program ends.
+void MainMenuUnload(GameContext& game);

@@ -1,0 +1,86 @@
+#include "WidgetTestSupport.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <filesystem>
+
+ModalScript::ModalScript()
+{
+    SetModalAnswerer(this);
+}
+
+ModalScript::~ModalScript()
+{
+    SetModalAnswerer(nullptr);
+}
+
+void ModalScript::message(const QString& text)
+{
+    said.push_back(text.toStdString());
+}
+
+bool ModalScript::question(const QString& text)
+{
+    said.push_back("? " + text.toStdString());
+    if (answers.empty())
+        return false;
+    const bool answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+}
+
+void ModalScript::dialog(QDialog& dialog)
+{
+    const std::string name = dialog.metaObject()->className();
+    dialogsOpened.push_back(name);
+    auto found = dialogs.find(name);
+    if (found == dialogs.end() || found->second.empty())
+        return;
+    auto action = found->second.front();
+    found->second.erase(found->second.begin());
+    action(dialog);
+}
+
+std::vector<std::string> ModalScript::messages() const
+{
+    std::vector<std::string> out;
+    for (const auto& text : said) {
+        if (text.rfind("? ", 0) != 0)
+            out.push_back(text);
+    }
+    return out;
+}
+
+WidgetFixture::WidgetFixture()
+{
+    namespace fs = std::filesystem;
+    fs::create_directory_symlink(fs::path(FLIPSTAKES_SOURCE_DIR) / "card", fs::path(folder.path()) / "card");
+    fs::create_directory_symlink(fs::path(FLIPSTAKES_SOURCE_DIR) / "sound", fs::path(folder.path()) / "sound");
+    auto source = std::make_unique<FixedStride>(1);
+    stride = source.get();
+    program = std::make_unique<QtProgram>(folder.path(), std::move(source));
+    program->setEndProgramHandler([this] { ++programEnded; });
+}
+
+WidgetFixture::~WidgetFixture()
+{
+    program.reset();
+    // Let windows closed during the test be deleted.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    QTranslator translator;
+    if (translator.load(QLocale(QLocale::Japanese), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&translator);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
