@@ -1,0 +1,224 @@
+#include "TestSupport.h"
+
+#include "players/PlayerRegistration.h"
+#include "players/PlayerSelection.h"
+
+namespace {
+
+class PlayerSelectionFlowTest : public GameFixture {
+protected:
+    void registerAt(int id, const std::string& name, int wins = 0, int losses = 0, int draws = 0, int high = 0)
+    {
+        PlayerRecord record = NewPlayerRecord(name, static_cast<std::int16_t>(id));
+        record.wins = static_cast<std::int16_t>(wins);
+        record.losses = static_cast<std::int16_t>(losses);
+        record.draws = static_cast<std::int16_t>(draws);
+        record.versusHighScore = static_cast<std::int16_t>(high);
+        ASSERT_TRUE(WritePlayerRecord(game, record));
+    }
+
+    SelectionView noPlayer(const std::string& id)
+    {
+        SelectionView view;
+        view.id = id;
+        view.playerName = "登録データなし";
+        view.battle = "０勝　０負　０分";
+        view.hiScore = "0";
+        view.selectEnabled = false;
+        view.joinupEnabled = true;
+        return view;
+    }
+};
+
+TEST_F(PlayerSelectionFlowTest, WithoutPlayerFilesBothWindowsOpenOnAFreeIdZero)
+{
+    for (GameMode mode : {GameMode::TwoPlayer, GameMode::OnePlayer}) {
+        PlayerSelection selection(game, mode);
+        selection.load();
+        EXPECT_EQ(selection.view(), noPlayer("0"));
+        EXPECT_EQ(state.browsedId, 0);
+        EXPECT_EQ(state.seats[0].playerId, kNoPlayerSeatedId);
+    }
+}
+
+TEST_F(PlayerSelectionFlowTest, ARegisteredPlayerShowsRecordAndHighScore)
+{
+    registerAt(0, "あきら", 3, 1, 0, 245);
+    PlayerSelection selection(game, GameMode::TwoPlayer);
+    selection.load();
+    SelectionView expected;
+    expected.id = "0";
+    expected.playerName = "あきら";
+    expected.battle = "3勝　1負　0分";
+    expected.hiScore = "245";
+    expected.selectEnabled = true;
+    expected.joinupEnabled = false;
+    EXPECT_EQ(selection.view(), expected);
+}
+
+TEST_F(PlayerSelectionFlowTest, PagingStopsAtZeroAndAtNextPlayerId)
+{
+    state.settings.nextPlayerId = 2;
+    registerAt(1, "ゆう");
+    PlayerSelection selection(game, GameMode::TwoPlayer);
+    selection.load();
+    const SelectionView atZero = selection.view();
+    selection.back();
+    EXPECT_EQ(selection.view(), atZero);
+    EXPECT_EQ(state.browsedId, 0);
+    selection.next();
+    EXPECT_EQ(selection.view().playerName, "ゆう");
+    selection.next();
+    EXPECT_EQ(selection.view(), noPlayer("2"));
+    selection.next();
+    EXPECT_EQ(state.browsedId, 2) << "no paging past nextPlayerId";
+    EXPECT_EQ(selection.view(), noPlayer("2"));
+}
+
+TEST_F(PlayerSelectionFlowTest, ThePlayerInSeatZeroCannotTakeSeatOne)
+{
+    state.settings.nextPlayerId = 3;
+    registerAt(0, "あきら");
+    registerAt(1, "ゆう");
+    PlayerSelection selection(game, GameMode::TwoPlayer);
+    selection.load();
+    EXPECT_FALSE(selection.select()) << "one seat filled";
+    EXPECT_EQ(state.seatsFilled, 1);
+    EXPECT_FALSE(selection.view().selectEnabled);
+
+    selection.next(); // ゆう
+    EXPECT_TRUE(selection.view().selectEnabled);
+    EXPECT_FALSE(selection.view().selectYellow);
+    selection.back(); // あきら again, reached by ≪: black
+    EXPECT_FALSE(selection.view().selectEnabled);
+    EXPECT_FALSE(selection.view().selectYellow);
+
+    state.settings.nextPlayerId = 3;
+    selection.next();
+    selection.next(); // ID 2: free
+    EXPECT_EQ(selection.view(), noPlayer("2"));
+    selection.back();
+    selection.back(); // あきら by ≪
+    selection.next(); // ゆう by ≫
+    EXPECT_TRUE(selection.view().selectEnabled);
+    EXPECT_TRUE(selection.select()) << "the second seat starts the game";
+    EXPECT_EQ(state.seats[0].playerName, "あきら");
+    EXPECT_EQ(state.seats[1].playerName, "ゆう");
+    EXPECT_EQ(state.seats[0].versusGames, 1);
+    EXPECT_EQ(state.seats[1].versusGames, 1);
+}
+
+TEST_F(PlayerSelectionFlowTest, ReachingTheSeatedPlayerByNextShowsDecideInYellow)
+{
+    state.settings.nextPlayerId = 2;
+    registerAt(1, "ゆう");
+    registerAt(0, "あきら");
+    PlayerSelection selection(game, GameMode::TwoPlayer);
+    selection.load();
+    selection.next();
+    selection.select(); // ゆう in seat 0
+    selection.back();
+    selection.next();
+    EXPECT_FALSE(selection.view().selectEnabled);
+    EXPECT_TRUE(selection.view().selectYellow);
+    selection.back(); // another player: enabled, black again
+    EXPECT_TRUE(selection.view().selectEnabled);
+    EXPECT_FALSE(selection.view().selectYellow);
+}
+
+TEST_F(PlayerSelectionFlowTest, APlayerWithId61CanBeSeatedFirst)
+{
+    state.settings.nextPlayerId = 62;
+    registerAt(61, "六十一");
+    PlayerSelection selection(game, GameMode::TwoPlayer);
+    selection.load();
+    for (int i = 0; i < 61; ++i)
+        selection.next();
+    ASSERT_EQ(selection.view().playerName, "六十一");
+    EXPECT_TRUE(selection.view().selectEnabled);
+    EXPECT_FALSE(selection.select());
+    EXPECT_EQ(state.seats[0].playerId, 61);
+}
+
+TEST_F(PlayerSelectionFlowTest, TheOnePlayerWindowStopsAtId61)
+{
+    state.settings.nextPlayerId = 100;
+    PlayerSelection one(game, GameMode::OnePlayer);
+    one.load();
+    for (int i = 0; i < 70; ++i)
+        one.next();
+    EXPECT_EQ(state.browsedId, 61);
+    PlayerSelection two(game, GameMode::TwoPlayer);
+    two.load();
+    for (int i = 0; i < 70; ++i)
+        two.next();
+    EXPECT_EQ(state.browsedId, 70);
+}
+
+TEST_F(PlayerSelectionFlowTest, TheOnePlayerDecisionSeatsTheCountAndDealsTheTable)
+{
+    PlayerRecord record = NewPlayerRecord("ひかる", 0);
+    record.soloGames = 4;
+    record.versusGames = 6;
+    ASSERT_TRUE(WritePlayerRecord(game, record));
+    PlayerSelection selection(game, GameMode::OnePlayer);
+    selection.load();
+    random.set(7);
+    EXPECT_TRUE(selection.select());
+    EXPECT_EQ(state.seats[0].versusGames, 7);
+    EXPECT_EQ(state.seats[0].soloGames, 4);
+    EXPECT_EQ(state.seatsFilled, 0);
+    EXPECT_EQ(state.lives, 5);
+    EXPECT_EQ(screen.lives, "5");
+    EXPECT_EQ(screen.cell(GameMode::OnePlayer, 7).picture.kind, CellPicture::Kind::Back);
+}
+
+TEST_F(PlayerSelectionFlowTest, RegisteringAtZeroThenOneMovesNextPlayerIdOnce)
+{
+    const std::string settings = folder.path() + "/Flipstakes.tdf";
+    const std::string back = folder.path() + "/card/standard/ura1.gif";
+    const std::string cards = folder.path() + "/card/standard/";
+    PlayerSelection selection(game, GameMode::TwoPlayer);
+    selection.load();
+    ASSERT_TRUE(RegisterPlayer(game, "名前"));
+    selection.showRegisteredPlayer();
+    EXPECT_EQ(state.settings.nextPlayerId, 1);
+    EXPECT_EQ(ReadFileBytes(settings), "\"" + back + "\",\"" + cards + "\",1\r\n") << "written on every registration";
+    EXPECT_EQ(ReadFileBytes(folder.path() + "/Flipstakes0.tsd"),
+        "\"名前\",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    EXPECT_EQ(selection.view().playerName, "名前");
+    EXPECT_EQ(selection.view().battle, "0勝　0負　0分");
+    EXPECT_TRUE(selection.view().selectEnabled);
+    EXPECT_FALSE(selection.view().joinupEnabled);
+
+    selection.next();
+    ASSERT_TRUE(selection.view().joinupEnabled);
+    ASSERT_TRUE(RegisterPlayer(game, "  空白も, そのまま　"));
+    EXPECT_EQ(state.settings.nextPlayerId, 2);
+    EXPECT_EQ(ReadFileBytes(settings), "\"" + back + "\",\"" + cards + "\",2\r\n");
+    ASSERT_TRUE(ReadPlayerRecord(game, 1));
+    EXPECT_EQ(state.browsedRecord, NewPlayerRecord("  空白も, そのまま　", 1));
+}
+
+TEST_F(PlayerSelectionFlowTest, ADoubleQuoteNeverReachesThePlayerFile)
+{
+    EXPECT_EQ(WithoutDoubleQuotes("\"Ace\" 太郎\""), "Ace 太郎");
+    EXPECT_EQ(WithoutDoubleQuotes("名前"), "名前");
+    ASSERT_TRUE(RegisterPlayer(game, "a\"b"));
+    ASSERT_TRUE(ReadPlayerRecord(game, 0));
+    EXPECT_EQ(state.browsedRecord.playerName, "ab");
+}
+
+TEST_F(PlayerSelectionFlowTest, AFailedRegistrationChangesNothingElse)
+{
+    state.browsedId = 1;
+    state.settings.nextPlayerId = 1;
+    const PlayerRecord before = state.browsedRecord;
+    GameContext nowhere{state, screen, random, folder.path() + "/missing"};
+    EXPECT_FALSE(RegisterPlayer(nowhere, "だれ"));
+    EXPECT_EQ(state.settings.nextPlayerId, 1);
+    EXPECT_EQ(state.browsedRecord, before);
+    EXPECT_EQ(screen.messages, std::vector<std::string>{SaveFailedMessage(folder.path() + "/missing/Flipstakes1.tsd")});
+}
+
+} // namespace
