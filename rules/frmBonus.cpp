@@ -1,0 +1,5 @@
+#include "rules/frmBonus.h"
+
+frmBonus::frmBonus(const BonusPanelTexts&, QWidget* parent) : QDialog(parent)
+{
+}
