@@ -1,0 +1,219 @@
+#include "shell/frmCopyRight.h"
+
+#include "platform/QtFonts.h"
+#include "platform/QtPictures.h"
+// QtProgram's window getters need every window's class complete.
+#include "games/frmMain.h"
+#include "games/frmMain1.h"
+#include "platform/QtProgram.h"
+#include "shell/frmTitle.h"
+#include "rules/TableDeal.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// A Windows frame around the inner area, and the room left beyond the
+// lowest and rightmost control where the frame here is thinner.
+constexpr int kFrameWidth = 8;
+constexpr int kFrameHeight = 31;
+constexpr int kControlMargin = 8;
+
+constexpr double kEntryPoints = 20.25;
+
+QFont EntryFont(bool bold)
+{
+    return GameFont(GameFace::HgSeikaisho, kEntryPoints, bold);
+}
+
+} // namespace
+
+frmCopyRight::frmCopyRight(QtProgram& program) : QWidget(nullptr), program_(program)
+{
+    namespace L = frmCopyRightLayout;
+    setWindowTitle(QStringLiteral("Flipstakes"));
+    // A fixed single border with a close box only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(128, 128, 255));
+    setPalette(palette);
+    setMouseTracking(true);
+
+    Label2 = makeLabel("Label2", L::Label2, QStringLiteral("Flipstakes"), GameFont(GameFace::HgSoeiKakuPop, 36));
+    lblBattle = makeLabel("lblBattle", L::lblBattle, QString::fromUtf8("ＳＴＡＲＴ"), EntryFont(false));
+    lblRecord = makeLabel("lblRecord", L::lblRecord, QString::fromUtf8("ＲＥＣＯＲＤ"), EntryFont(false));
+    lblConfig = makeLabel("lblConfig", L::lblConfig, QString::fromUtf8("ＯＰＴＩＯＮ"), EntryFont(false));
+    lblEnd = makeLabel("lblEnd", L::lblEnd, QString::fromUtf8("ＥＸＩＴ"), EntryFont(false));
+    Label1 = makeLabel("Label1", L::Label1, QString::fromUtf8("Presented by　　　　　　　　Quillorne"),
+        GameFont(GameFace::HgSeikaisho, 18));
+    Label1->setWordWrap(true);
+    Picture1 = makeLabel("Picture1", L::Picture1, QString(), QFont());
+    Picture1->setPixmap(LoadBuiltInPicture(QStringLiteral(":/assets/island.gif"), devicePixelRatioF()));
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblSingle = makeLabel("lblSingle", L::lblSingle, QString::fromUtf8("１人用モード"), EntryFont(false));
+    lblSingle->hide(); // the one-player entry is never shown
+
+    // The inner area: the outer size less a Windows frame, but never so
+    // small that a visible control is cut off.
+    QRect controls;
+    for (QLabel* label : {Label2, lblBattle, lblRecord, lblConfig, lblEnd, Label1, Picture1})
+        controls |= label->geometry();
+    const QSize outer = TwipsSize(L::OuterWidth, L::OuterHeight);
+    setFixedSize(std::max(outer.width() - kFrameWidth, controls.right() + 1 + kControlMargin),
+        std::max(outer.height() - kFrameHeight, controls.bottom() + 1 + kControlMargin));
+
+    Form_Load();
+}
+
+QLabel* frmCopyRight::makeLabel(const char* name, const TwipsBox& box, const QString& text, const QFont& font)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(box.pixels());
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Moves without a button pressed reach the labels, so the entry under the
+    // pointer can be shown in bold.
+    label->setMouseTracking(true);
+    label->installEventFilter(this);
+    return label;
+}
+
+void frmCopyRight::showCentred()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+}
+
+QLabel* frmCopyRight::entry(MenuEntry which) const
+{
+    switch (which) {
+    case MenuEntry::Battle: return lblBattle;
+    case MenuEntry::Record: return lblRecord;
+    case MenuEntry::Config: return lblConfig;
+    case MenuEntry::End: return lblEnd;
+    case MenuEntry::Single: return lblSingle;
+    case MenuEntry::None: break;
+    }
+    return nullptr;
+}
+
+void frmCopyRight::Form_Load()
+{
+    MainMenuLoad(program_.game());
+}
+
+void frmCopyRight::Form_Unload()
+{
+    if (!program_.hasEnded())
+        MainMenuUnload(program_.game());
+}
+
+void frmCopyRight::showEmphasis(MenuEntry underPointer)
+{
+    const std::array<bool, 5> bold = MenuEmphasis(underPointer);
+    for (int i = 0; i < 5; ++i) {
+        QLabel* label = entry(static_cast<MenuEntry>(i));
+        if (label->font().bold() != bold[static_cast<std::size_t>(i)])
+            label->setFont(EntryFont(bold[static_cast<std::size_t>(i)]));
+    }
+}
+
+void frmCopyRight::Form_MouseMove() { showEmphasis(MenuEntry::None); }
+void frmCopyRight::lblBattle_MouseMove() { showEmphasis(MenuEntry::Battle); }
+void frmCopyRight::lblRecord_MouseMove() { showEmphasis(MenuEntry::Record); }
+void frmCopyRight::lblConfig_MouseMove() { showEmphasis(MenuEntry::Config); }
+void frmCopyRight::lblEnd_MouseMove() { showEmphasis(MenuEntry::End); }
+void frmCopyRight::lblSingle_MouseMove() { showEmphasis(MenuEntry::Single); }
+
+void frmCopyRight::lblBattle_MouseDown(Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton)
+        return;
+    DealTwoPlayerTable(program_.game());
+}
+
+void frmCopyRight::lblRecord_Click()
+{
+    // The record viewer opens here.
+}
+
+void frmCopyRight::lblConfig_Click()
+{
+    // The card-back chooser opens here.
+}
+
+void frmCopyRight::lblEnd_Click()
+{
+    MainMenuExit(program_.game());
+}
+
+void frmCopyRight::lblSingle_Click()
+{
+}
+
+bool frmCopyRight::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (!label || label->parent() != this)
+        return QWidget::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (label == lblBattle)
+            lblBattle_MouseMove();
+        else if (label == lblRecord)
+            lblRecord_MouseMove();
+        else if (label == lblConfig)
+            lblConfig_MouseMove();
+        else if (label == lblEnd)
+            lblEnd_MouseMove();
+        else if (label == lblSingle)
+            lblSingle_MouseMove();
+        // Label1, Label2 and Picture1 keep the emphasis as it is.
+        return true;
+    case QEvent::MouseButtonPress:
+        if (label == lblBattle)
+            lblBattle_MouseDown(static_cast<QMouseEvent*>(event)->button());
+        return true;
+    case QEvent::MouseButtonRelease: {
+        // A click: the button released over the entry it was pressed on.
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || !label->rect().contains(mouse->position().toPoint()))
+            return true;
+        if (label == lblRecord)
+            lblRecord_Click();
+        else if (label == lblConfig)
+            lblConfig_Click();
+        else if (label == lblEnd)
+            lblEnd_Click();
+        else if (label == lblSingle)
+            lblSingle_Click();
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void frmCopyRight::mouseMoveEvent(QMouseEvent* event)
+{
+    Form_MouseMove();
+    event->accept();
+}
+
+void frmCopyRight::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}

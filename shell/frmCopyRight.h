@@ -1,0 +1,76 @@
+#pragma once
+// The main menu, the hub of a run: ＳＴＡＲＴ deals a two-player table and
+// opens the player selection, ＲＥＣＯＲＤ and ＯＰＴＩＯＮ open the record
+// viewer and the card-back chooser, ＥＸＩＴ ends the program after a
+// question. The entry under the mouse pointer is shown in bold. The window
+// is created once per run, when the title closes, and is hidden while a game
+// is played.
+
+#include "platform/QtTwips.h"
+#include "shell/MainMenu.h"
+
+#include <QWidget>
+
+class QLabel;
+class QtProgram;
+
+// Places and sizes of frmCopyRight, in twips.
+namespace frmCopyRightLayout {
+constexpr int OuterWidth = 5640;
+constexpr int OuterHeight = 5430;
+constexpr TwipsBox Label2{360, 240, 5055, 735};
+constexpr TwipsBox lblBattle{1080, 1440, 2535, 495};
+constexpr TwipsBox lblRecord{1080, 2160, 2535, 495};
+constexpr TwipsBox lblConfig{1080, 2880, 2535, 495};
+constexpr TwipsBox lblEnd{1080, 3600, 2535, 495};
+constexpr TwipsBox Label1{2280, 4320, 3255, 735};
+constexpr TwipsBox Picture1{240, 4440, 1800, 600};
+constexpr TwipsBox lblSingle{2760, 5400, 3015, 495}; // hidden, below the visible area
+} // namespace frmCopyRightLayout
+
+class frmCopyRight : public QWidget {
+    Q_OBJECT
+public:
+    // Creating the window runs its Load: the settings, then the deck.
+    explicit frmCopyRight(QtProgram& program);
+
+    // Shows the menu in the middle of the screen, without waiting on it.
+    void showCentred();
+
+    QLabel* Label2 = nullptr;
+    QLabel* lblBattle = nullptr;
+    QLabel* lblRecord = nullptr;
+    QLabel* lblConfig = nullptr;
+    QLabel* lblEnd = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Picture1 = nullptr;
+    QLabel* lblSingle = nullptr;
+
+    void Form_Load();
+    void Form_Unload();
+    void Form_MouseMove();
+    void lblBattle_MouseDown(Qt::MouseButton button);
+    void lblBattle_MouseMove();
+    void lblRecord_Click();
+    void lblRecord_MouseMove();
+    void lblConfig_Click();
+    void lblConfig_MouseMove();
+    void lblEnd_Click();
+    void lblEnd_MouseMove();
+    void lblSingle_Click();
+    void lblSingle_MouseMove();
+
+    // The five entries in MenuEntry order, for the emphasis.
+    QLabel* entry(MenuEntry which) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* makeLabel(const char* name, const TwipsBox& box, const QString& text, const QFont& font);
+    void showEmphasis(MenuEntry underPointer);
+
+    QtProgram& program_;
+};

@@ -1,0 +1,83 @@
+#include "shell/frmTitle.h"
+
+#include "platform/QtPictures.h"
+// QtProgram's window getters need every window's class complete.
+#include "games/frmMain.h"
+#include "games/frmMain1.h"
+#include "platform/QtProgram.h"
+#include "shell/frmCopyRight.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+frmTitle::frmTitle(QtProgram& program) : QWidget(nullptr), program_(program)
+{
+    // No border and no title bar, and no entry in the task bar.
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Form1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(frmTitleLayout::Form.pixels().size());
+
+    picMain = new QtFrameBox(this);
+    picMain->setObjectName(QStringLiteral("picMain"));
+    picMain->setGeometry(frmTitleLayout::picMain.pixels());
+    QPalette palette = picMain->palette();
+    palette.setColor(QPalette::Window, Qt::white); // the system's window colour
+    picMain->setPalette(palette);
+    connect(picMain, &QtFrameBox::clicked, this, &frmTitle::picMain_Click);
+
+    timMain = new QTimer(picMain);
+    timMain->setInterval(frmTitleLayout::timMainInterval);
+    connect(timMain, &QTimer::timeout, this, &frmTitle::timMain_Timer);
+
+    Form_Load();
+    timMain->start();
+}
+
+const QPixmap& frmTitle::picBase(int index)
+{
+    QPixmap& frame = frames_.at(static_cast<std::size_t>(index));
+    if (frame.isNull())
+        frame = LoadBuiltInPicture(QStringLiteral(":/assets/title/frame%1.gif").arg(index), devicePixelRatioF());
+    return frame;
+}
+
+void frmTitle::Form_Load()
+{
+    // picMain takes the size of a frame box, and the window that of picMain.
+    picMain->resize(frmTitleLayout::picBase.pixels().size());
+    resize(picMain->size());
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmTitle::timMain_Timer()
+{
+    if (animation_.frameIndex + 1 >= kTitleFrameCount) { // the last frame stays
+        timMain->stop();
+        return;
+    }
+    const bool more = animation_.tick();
+    CopyFrame(*picMain, picBase(animation_.frameIndex), 0);
+    if (!more)
+        timMain->stop();
+}
+
+void frmTitle::picMain_Click()
+{
+    close();
+}
+
+void frmTitle::Form_Unload()
+{
+    timMain->stop();
+    program_.mainMenu().showCentred();
+}
+
+void frmTitle::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
