@@ -1,7 +1,9 @@
 #include "shell/frmCopyRight.h"
 
 #include "platform/QtFonts.h"
+#include "platform/QtModal.h"
 #include "platform/QtPictures.h"
+#include "players/frmSelect.h"
 // QtProgram's window getters need every window's class complete.
 #include "games/frmMain.h"
 #include "games/frmMain1.h"
@@ -18,12 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-// A Windows frame around the inner area, and the room left beyond the
-// lowest and rightmost control where the frame here is thinner.
-constexpr int kFrameWidth = 8;
-constexpr int kFrameHeight = 31;
-constexpr int kControlMargin = 8;
 
 constexpr double kEntryPoints = 20.25;
 
@@ -66,8 +62,8 @@ frmCopyRight::frmCopyRight(QtProgram& program) : QWidget(nullptr), program_(prog
     for (QLabel* label : {Label2, lblBattle, lblRecord, lblConfig, lblEnd, Label1, Picture1})
         controls |= label->geometry();
     const QSize outer = TwipsSize(L::OuterWidth, L::OuterHeight);
-    setFixedSize(std::max(outer.width() - kFrameWidth, controls.right() + 1 + kControlMargin),
-        std::max(outer.height() - kFrameHeight, controls.bottom() + 1 + kControlMargin));
+    setFixedSize(std::max(outer.width() - L::FrameWidth, controls.right() + 1 + L::ControlMargin),
+        std::max(outer.height() - L::FrameHeight, controls.bottom() + 1 + L::ControlMargin));
 
     Form_Load();
 }
@@ -141,6 +137,8 @@ void frmCopyRight::lblBattle_MouseDown(Qt::MouseButton button)
     if (button != Qt::LeftButton)
         return;
     DealTwoPlayerTable(program_.game());
+    frmSelect select(program_, this);
+    ExecModal(select);
 }
 
 void frmCopyRight::lblRecord_Click()
@@ -160,6 +158,8 @@ void frmCopyRight::lblEnd_Click()
 
 void frmCopyRight::lblSingle_Click()
 {
+    frmSelect1 select(program_, this);
+    ExecModal(select);
 }
 
 bool frmCopyRight::eventFilter(QObject* watched, QEvent* event)

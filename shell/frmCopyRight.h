@@ -16,6 +16,12 @@ class QtProgram;
 
 // Places and sizes of frmCopyRight, in twips.
 namespace frmCopyRightLayout {
+// The inner area is the outer size less a Windows frame, but never so small
+// that a control is cut off: it reaches ControlMargin beyond the rightmost
+// and the lowest control.
+constexpr int FrameWidth = 8;
+constexpr int FrameHeight = 31;
+constexpr int ControlMargin = 8;
 constexpr int OuterWidth = 5640;
 constexpr int OuterHeight = 5430;
 constexpr TwipsBox Label2{360, 240, 5055, 735};

@@ -1,0 +1,86 @@
+#include "players/frmJoinup.h"
+
+#include "platform/QtFonts.h"
+#include "players/PlayerRegistration.h"
+// QtProgram's window getters need every window's class complete.
+#include "games/frmMain.h"
+#include "games/frmMain1.h"
+#include "platform/QtProgram.h"
+#include "shell/frmCopyRight.h"
+#include "shell/frmTitle.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace {
+
+// Drops every double quote from what is typed or pasted and keeps the rest
+// exactly as it came, the caret staying after the last character kept.
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        if (!input.contains(QLatin1Char('"')))
+            return Acceptable;
+        pos -= static_cast<int>(input.left(pos).count(QLatin1Char('"')));
+        input = QString::fromStdString(WithoutDoubleQuotes(input.toStdString()));
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+frmJoinup::frmJoinup(QtProgram& program, QWidget* parent) : QDialog(parent), program_(program)
+{
+    namespace L = frmJoinupLayout;
+    setWindowTitle(QString::fromUtf8("プレイヤー登録"));
+    // The default border: sizeable, with minimise, maximise and close boxes.
+    setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+
+    const QFont boxFont = GameFont(GameFace::MsPGothic, 9);
+
+    Label1 = new QLabel(QString::fromUtf8("名前を書いてください"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(L::Label1.pixels());
+    Label1->setFont(GameFont(GameFace::HgSeikaisho, 15.75));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    txtName = new QLineEdit(QString::fromUtf8("名前"), this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setGeometry(L::txtName.pixels());
+    txtName->setFont(boxFont);
+    txtName->setValidator(new NameValidator(txtName));
+
+    btnOK = new QPushButton(QString::fromUtf8("ＯＫ"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setGeometry(L::btnOK.pixels());
+    btnOK->setFont(boxFont);
+    btnOK->setAutoDefault(false);
+    connect(btnOK, &QPushButton::clicked, this, &frmJoinup::btnOK_Click);
+
+    // The inner area: the outer size less a Windows frame, but never so
+    // small that a control is cut off.
+    const QRect controls = Label1->geometry() | txtName->geometry() | btnOK->geometry();
+    const QSize outer = TwipsSize(L::OuterWidth, L::OuterHeight);
+    resize(std::max(outer.width() - L::FrameWidth, controls.right() + 1 + L::ControlMargin),
+        std::max(outer.height() - L::FrameHeight, controls.bottom() + 1 + L::ControlMargin));
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmJoinup::btnOK_Click()
+{
+    // A failed write has been told to the player; the selection stays as it was.
+    if (RegisterPlayer(program_.game(), txtName->text().toStdString()))
+        accept();
+    else
+        reject();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Registering a new player: the name is typed into the box and ＯＫ gives
+// the player the free ID that the selection window shows. The box holds
+// "名前" each time the window opens and takes no double quote, which the
+// player file has no way to hold.
+
+#include "platform/QtTwips.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QtProgram;
+
+// Places and sizes of frmJoinup, in twips.
+namespace frmJoinupLayout {
+// The inner area is the outer size less a Windows frame, but never so small
+// that a control is cut off: it reaches ControlMargin beyond the rightmost
+// and the lowest control.
+constexpr int FrameWidth = 8;
+constexpr int FrameHeight = 31;
+constexpr int ControlMargin = 8;
+constexpr int OuterWidth = 4920;
+constexpr int OuterHeight = 1440;
+constexpr TwipsBox Label1{240, 240, 3375, 375};
+constexpr TwipsBox txtName{240, 840, 3015, 270};
+constexpr TwipsBox btnOK{3720, 720, 975, 495};
+} // namespace frmJoinupLayout
+
+class frmJoinup : public QDialog {
+    Q_OBJECT
+public:
+    // Accepted once a player has been registered; closed by its close box or
+    // after a failed write, it is rejected.
+    explicit frmJoinup(QtProgram& program, QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtName = nullptr;
+    QPushButton* btnOK = nullptr;
+
+    void btnOK_Click();
+
+private:
+    QtProgram& program_;
+};

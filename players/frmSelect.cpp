@@ -1,0 +1,189 @@
+#include "players/frmSelect.h"
+
+#include "platform/QtFonts.h"
+#include "platform/QtModal.h"
+#include "players/frmJoinup.h"
+// QtProgram's window getters need every window's class complete.
+#include "games/frmMain.h"
+#include "games/frmMain1.h"
+#include "platform/QtProgram.h"
+#include "shell/frmCopyRight.h"
+#include "shell/frmTitle.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+SelectionWindow::SelectionWindow(QtProgram& program, GameMode mode, QWidget* parent)
+    : QDialog(parent), program_(program), selection_(program.game(), mode)
+{
+    namespace L = frmSelectLayout;
+    const bool twoPlayer = mode == GameMode::TwoPlayer;
+    setWindowTitle(QString::fromUtf8("プレイヤーセレクト"));
+    if (twoPlayer) {
+        // A fixed single border without minimise and maximise boxes, on light grey.
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, QColor(192, 192, 192));
+        setPalette(palette);
+    } else {
+        // The default border: sizeable, with minimise, maximise and close boxes.
+        setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    }
+
+    const int shift = twoPlayer ? 0 : L::SelectOneLeftShift;
+    auto place = [shift](const TwipsBox& box) { return TwipsBox{box.left - shift, box.top, box.width, box.height}; };
+    const QFont button = GameFont(GameFace::HgSeikaisho, 27.75);
+    const QFont arrow = GameFont(GameFace::MsPMincho, 27.75);
+    const QFont text = GameFont(GameFace::HgSeikaisho, 15.75);
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+
+    lblBack = makeLabel("lblBack", place(L::lblBack), QString::fromUtf8("≪"), arrow);
+    lblSelect = makeLabel("lblSelect", place(L::lblSelect), QString::fromUtf8("決定"), button);
+    lblJoinup = makeLabel("lblJoinup", place(L::lblJoinup), QString::fromUtf8("登録"), button);
+    lblNext = makeLabel("lblNext", place(L::lblNext), QString::fromUtf8("≫"), arrow);
+    for (QLabel* label : {lblBack, lblSelect, lblJoinup, lblNext}) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+        label->setCursor(Qt::ArrowCursor);
+    }
+    Label1 = makeLabel("Label1", place(L::Label1), QStringLiteral("ID"), text, centred);
+    lblID = makeLabel("lblID", place(L::lblID), QString::fromUtf8("０"), text, centred);
+    lblPlayerName = makeLabel("lblPlayerName", place(L::lblPlayerName), QString::fromUtf8("プレイヤーネーム"), text);
+    lblBattle = makeLabel("lblBattle", place(L::lblBattle), QString::fromUtf8("ｎ勝　ｍ負　ｌ分"), text, centred);
+    Label2 = makeLabel("Label2", place(L::Label2), QString::fromUtf8("最高得点"), text);
+    lblHiScore = makeLabel("lblHiScore", place(L::lblHiScore), QString::fromUtf8("点"), text,
+        Qt::AlignRight | Qt::AlignTop);
+
+    // The inner area: the outer size less a Windows frame, but never so
+    // small that a control is cut off.
+    QRect controls;
+    for (QLabel* label : findChildren<QLabel*>())
+        controls |= label->geometry();
+    const QSize outer = twoPlayer ? TwipsSize(L::OuterWidth, L::OuterHeight)
+                                  : TwipsSize(L::SelectOneOuterWidth, L::SelectOneOuterHeight);
+    const QSize inner(std::max(outer.width() - L::FrameWidth, controls.right() + 1 + L::ControlMargin),
+        std::max(outer.height() - L::FrameHeight, controls.bottom() + 1 + L::ControlMargin));
+    if (twoPlayer)
+        setFixedSize(inner);
+    else
+        resize(inner);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Form_Load();
+}
+
+QLabel* SelectionWindow::makeLabel(const char* name, const TwipsBox& box, const QString& text, const QFont& font,
+    Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(box.pixels());
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->installEventFilter(this);
+    return label;
+}
+
+void SelectionWindow::Form_Load()
+{
+    selection_.load();
+    showSelection();
+}
+
+void SelectionWindow::lblBack_Click()
+{
+    selection_.back();
+    showSelection();
+}
+
+void SelectionWindow::lblNext_Click()
+{
+    selection_.next();
+    showSelection();
+}
+
+void SelectionWindow::lblSelect_Click()
+{
+    const bool start = selection_.select();
+    showSelection();
+    if (!start)
+        return;
+    accept();
+    if (selection_.mode() == GameMode::TwoPlayer)
+        program_.showTwoPlayerGame();
+    else
+        program_.showOnePlayerGame();
+}
+
+void SelectionWindow::lblJoinup_Click()
+{
+    if (!selection_.view().joinupEnabled)
+        return;
+    frmJoinup joinup(program_, this);
+    if (ExecModal(joinup) != QDialog::Accepted)
+        return;
+    selection_.showRegisteredPlayer();
+    showSelection();
+}
+
+void SelectionWindow::showSelection()
+{
+    const SelectionView& view = selection_.view();
+    lblID->setText(Text(view.id));
+    lblPlayerName->setText(Text(view.playerName));
+    lblBattle->setText(Text(view.battle));
+    lblHiScore->setText(Text(view.hiScore));
+    lblSelect->setEnabled(view.selectEnabled);
+    lblJoinup->setEnabled(view.joinupEnabled);
+    // 決定's colour shows while it is enabled; disabled it is drawn greyed.
+    QPalette palette = lblSelect->palette();
+    const QColor colour = view.selectYellow ? QColor(255, 255, 0) : QColor(0, 0, 0);
+    palette.setColor(QPalette::Active, QPalette::WindowText, colour);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+    lblSelect->setPalette(palette);
+}
+
+bool SelectionWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return QDialog::eventFilter(watched, event);
+    auto* label = qobject_cast<QLabel*>(watched);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    // A click: the left button released over the label it was pressed on; a
+    // disabled label takes no clicks.
+    if (!label || !label->isEnabled() || mouse->button() != Qt::LeftButton
+        || !label->rect().contains(mouse->position().toPoint()))
+        return QDialog::eventFilter(watched, event);
+    if (label == lblBack)
+        lblBack_Click();
+    else if (label == lblNext)
+        lblNext_Click();
+    else if (label == lblSelect)
+        lblSelect_Click();
+    else if (label == lblJoinup)
+        lblJoinup_Click();
+    else
+        return QDialog::eventFilter(watched, event);
+    return true;
+}
+
+frmSelect::frmSelect(QtProgram& program, QWidget* parent) : SelectionWindow(program, GameMode::TwoPlayer, parent) {}
+
+frmSelect1::frmSelect1(QtProgram& program, QWidget* parent) : SelectionWindow(program, GameMode::OnePlayer, parent)
+{
+}

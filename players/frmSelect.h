@@ -1,0 +1,92 @@
+#pragma once
+// The player selection windows: frmSelect seats Player1 and then Player2 of a
+// two-player game, frmSelect1 the one player of a one-player game. They are
+// the same window twice; frmSelect1 stands each control 120 twips further
+// left and keeps the default colour and border. The user pages with ≪ and ≫,
+// seats the shown player with 決定 and registers a player under a free ID
+// with 登録. When the seats are filled the window closes and the game starts.
+
+#include "platform/QtTwips.h"
+#include "players/PlayerSelection.h"
+
+#include <QDialog>
+
+class QLabel;
+class QtProgram;
+
+// Places and sizes of frmSelect, in twips; frmSelect1 moves every control
+// SelectOneLeftShift further left.
+namespace frmSelectLayout {
+// The inner area is the outer size less a Windows frame, but never so small
+// that a control is cut off: it reaches ControlMargin beyond the rightmost
+// and the lowest control.
+constexpr int FrameWidth = 8;
+constexpr int FrameHeight = 31;
+constexpr int ControlMargin = 8;
+constexpr int OuterWidth = 4965;
+constexpr int OuterHeight = 2895;
+constexpr int SelectOneOuterWidth = 4680;
+constexpr int SelectOneOuterHeight = 3015;
+constexpr int SelectOneLeftShift = 120;
+constexpr TwipsBox lblBack{240, 240, 615, 615};
+constexpr TwipsBox lblSelect{1080, 240, 1215, 615};
+constexpr TwipsBox lblJoinup{2640, 240, 1215, 615};
+constexpr TwipsBox lblNext{4080, 240, 615, 615};
+constexpr TwipsBox Label1{360, 1200, 615, 375};
+constexpr TwipsBox lblID{1080, 1200, 615, 375};
+constexpr TwipsBox lblPlayerName{2040, 1200, 2775, 375};
+constexpr TwipsBox lblBattle{480, 1800, 3975, 375};
+constexpr TwipsBox Label2{360, 2400, 1335, 375};
+constexpr TwipsBox lblHiScore{2280, 2400, 2415, 375};
+} // namespace frmSelectLayout
+
+class SelectionWindow : public QDialog {
+    Q_OBJECT
+public:
+    QLabel* lblBack = nullptr;
+    QLabel* lblSelect = nullptr;
+    QLabel* lblJoinup = nullptr;
+    QLabel* lblNext = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblID = nullptr;
+    QLabel* lblPlayerName = nullptr;
+    QLabel* lblBattle = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblHiScore = nullptr;
+
+    void Form_Load();
+    void lblBack_Click();
+    void lblNext_Click();
+    void lblSelect_Click();
+    void lblJoinup_Click();
+
+    const PlayerSelection& selection() const { return selection_; }
+
+protected:
+    // Creating the window runs its Load: ID 0, nobody seated.
+    SelectionWindow(QtProgram& program, GameMode mode, QWidget* parent);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* makeLabel(const char* name, const TwipsBox& box, const QString& text, const QFont& font,
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+    void showSelection();
+
+    QtProgram& program_;
+    PlayerSelection selection_;
+};
+
+// Two-player selection: Player1, then Player2.
+class frmSelect : public SelectionWindow {
+    Q_OBJECT
+public:
+    explicit frmSelect(QtProgram& program, QWidget* parent = nullptr);
+};
+
+// One-player selection: the one player; never passes ID 61.
+class frmSelect1 : public SelectionWindow {
+    Q_OBJECT
+public:
+    explicit frmSelect1(QtProgram& program, QWidget* parent = nullptr);
+};
