@@ -1,0 +1,96 @@
+#include "shell/CardBackChooser.h"
+
+#include "platform/DelimitedTextFile.h"
+#include "platform/ProgramFolder.h"
+#include "rules/GameContext.h"
+#include "rules/TableDeal.h"
+#include "shell/GameSettings.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+bool FileIsPresent(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+} // namespace
+
+CardBackChooserState& RunCardBackChooserState()
+{
+    static CardBackChooserState state;
+    return state;
+}
+
+std::string CardSetFolder(const std::string& listFolder)
+{
+    if (!listFolder.empty() && listFolder.back() == '/')
+        return listFolder;
+    return listFolder + "/";
+}
+
+bool ReadCardBackSet(const std::string& path, std::int16_t& count, std::string& title)
+{
+    auto file = DelimitedTextFile::read(path);
+    std::int16_t readCount = 0;
+    std::string readTitle;
+    if (!file || !file->readNumber(readCount) || !file->readText(readTitle))
+        return false;
+    count = readCount;
+    title = readTitle;
+    return true;
+}
+
+CardBackChooser::CardBackChooser(GameContext& game, CardBackChooserState& state, PictureCheck pictureReadable)
+    : game_(game), state_(state), pictureReadable_(pictureReadable ? std::move(pictureReadable) : FileIsPresent)
+{
+}
+
+bool CardBackChooser::pickSet(const std::string& listFolder, const std::string& fileName)
+{
+    const std::string folder = CardSetFolder(listFolder);
+    const std::string file = folder + fileName;
+    std::int16_t count = 0;
+    std::string title;
+    if (!ReadCardBackSet(file, count, title))
+        return false;
+
+    state_.backSetFolder = folder;
+    state_.backSetFile = file;
+    state_.backSetCount = count;
+    state_.backSetTitle = title;
+
+    view_.title = title;
+    const int shown = std::clamp<int>(count, 0, kCardBackCells);
+    for (int i = 0; i < shown; ++i) {
+        const std::string path = CardBackPicturePath(folder, i);
+        view_.cells[i] = {pictureReadable_(path) ? CardBackCell::Kind::Back : CardBackCell::Kind::MissingBack, path};
+    }
+    cellsOfPickedSet_ = shown;
+    return true;
+}
+
+bool CardBackChooser::cellTakesBack(int cell) const
+{
+    return cell >= 0 && cell < cellsOfPickedSet_ && view_.cells[cell].kind == CardBackCell::Kind::Back;
+}
+
+bool CardBackChooser::takeBack(int cell, const std::function<void()>& closeChooser)
+{
+    if (!cellTakesBack(cell))
+        return false;
+    GameSettings& settings = game_.state.settings;
+    settings.cardBackPath = CardBackPicturePath(state_.backSetFolder, cell);
+    settings.cardFolder = state_.backSetFolder;
+    std::error_code ignored;
+    std::filesystem::current_path(game_.programFolder, ignored);
+    SaveSettings(game_);
+    if (closeChooser)
+        closeChooser();
+    DealTwoPlayerTable(game_);
+    return true;
+}

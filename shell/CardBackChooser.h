@@ -1,0 +1,106 @@
+#pragma once
+// The card-back chooser frmUra, カードの裏の絵: the player picks a card-set
+// file (*.ura) on disk, sees the set's backs in seven cells and takes one.
+// Taking a back sets cardBackPath to that picture and cardFolder to the
+// set's folder (so the set also gives the two-player game its faces), writes
+// the settings, closes the chooser and deals the two-player table again so
+// that the next game shows the new back.
+//
+// A set file is one line: the number of backs and the set's title. The backs
+// lie beside it as "ura0.gif", "ura1.gif", ...; two set files in one folder
+// share the same pictures.
+//
+// What the chooser does where a set is not as it should be:
+// - a set file that cannot be read leaves the chooser as it was;
+// - a set that names more than seven backs fills the seven cells;
+// - a back whose picture is missing shows a drawn back in its cell;
+// - a click on a cell that shows no back of the picked set (no set picked
+//   yet in this opening, a cell at or past the set's count, a missing
+//   picture) changes nothing, so cardBackPath always names a picture.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct GameContext;
+
+constexpr int kCardBackCells = 7; // imgUra(0) to imgUra(6)
+
+// The chooser's state, kept for the whole run: it survives the window's
+// closing. backSetFolder ends in "/" and is empty until a set is picked.
+struct CardBackChooserState {
+    std::string backSetFolder;
+    std::string backSetFile;
+    std::int16_t backSetCount = 0;
+    std::string backSetTitle;
+
+    bool operator==(const CardBackChooserState&) const = default;
+};
+
+// The state of the current run, for a window opened without one of its own.
+CardBackChooserState& RunCardBackChooserState();
+
+// The folder of a set in the file list's folder: that folder + "/", or the
+// folder unchanged when it already ends in "/" (the file system's root).
+std::string CardSetFolder(const std::string& listFolder);
+
+// A set file's line: the number of backs, then the title. False when the
+// file cannot be read or its fields are not a number and a text.
+bool ReadCardBackSet(const std::string& path, std::int16_t& count, std::string& title);
+
+// What a cell imgUra(i) shows.
+struct CardBackCell {
+    enum class Kind {
+        Empty,       // nothing
+        Back,        // the picture at path
+        MissingBack, // a drawn back: the picture at path cannot be read
+    };
+    Kind kind = Kind::Empty;
+    std::string path;
+
+    bool operator==(const CardBackCell&) const = default;
+};
+
+struct CardBackChooserView {
+    std::string title = "スタンダードセット"; // lblTitle
+    std::array<CardBackCell, kCardBackCells> cells{};
+
+    bool operator==(const CardBackChooserView&) const = default;
+};
+
+class CardBackChooser {
+public:
+    // Tells whether a back's picture can be shown. By default: the file is there.
+    using PictureCheck = std::function<bool(const std::string& path)>;
+
+    // One opening of the chooser: the title of the design, every cell empty,
+    // whatever set is in use.
+    CardBackChooser(GameContext& game, CardBackChooserState& state, PictureCheck pictureReadable = {});
+
+    // File1_Click: the set file fileName in the file list's folder. Reads
+    // the set and shows its title and backs; cells from the set's count on
+    // keep what they showed. False when the file cannot be read: nothing
+    // changes then.
+    bool pickSet(const std::string& listFolder, const std::string& fileName);
+
+    // Whether a click on the cell takes a back.
+    bool cellTakesBack(int cell) const;
+
+    // imgUra_Click: takes the back the cell shows: cardBackPath and
+    // cardFolder are set, the working folder becomes the program's folder,
+    // the settings are written, closeChooser closes the window and the
+    // two-player table is dealt afresh. False, with nothing changed, when
+    // the cell shows no back of the picked set.
+    bool takeBack(int cell, const std::function<void()>& closeChooser);
+
+    const CardBackChooserView& view() const { return view_; }
+    const CardBackChooserState& state() const { return state_; }
+
+private:
+    GameContext& game_;
+    CardBackChooserState& state_;
+    PictureCheck pictureReadable_;
+    CardBackChooserView view_;
+    int cellsOfPickedSet_ = 0; // cells 0 .. this - 1 show the picked set's backs
+};
