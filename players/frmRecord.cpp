@@ -1,0 +1,248 @@
+#include "players/frmRecord.h"
+
+#include "platform/QtFonts.h"
+// QtProgram's window getters need every window's class complete.
+#include "games/frmMain.h"
+#include "games/frmMain1.h"
+#include "platform/QtProgram.h"
+#include "shell/frmCopyRight.h"
+#include "shell/frmTitle.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+const QColor kLightGrey{192, 192, 192};
+const QColor kLineColour{0, 0, 0};
+
+} // namespace
+
+frmRecord::frmRecord(QtProgram& program, QWidget* parent) : QDialog(parent), viewer_(program.game())
+{
+    namespace L = frmRecordLayout;
+    setWindowTitle(QString::fromUtf8("歴戦の記録"));
+    // A fixed single border without minimise and maximise boxes, on light grey.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kLightGrey);
+    setPalette(palette);
+
+    const QFont top = GameFont(GameFace::MsPGothic, 14.25);
+    const QFont table = GameFont(GameFace::MsPGothic, 11.25);
+    const QFont arrow = GameFont(GameFace::MsPMincho, 26.25);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+    const bool hidden = false;
+
+    // Top rows.
+    lblBack = makeLabel("lblBack", L::lblBack, QString::fromUtf8("≪"), arrow, Qt::AlignCenter);
+    Label12 = makeLabel("Label12", L::Label12, QStringLiteral("ID"), top);
+    lblID = makeLabel("lblID", L::lblID, QStringLiteral("0"), top, centred);
+    lblPlayerName = makeLabel("lblPlayerName", L::lblPlayerName, QString::fromUtf8("プレイヤーネーム"), top);
+    lblNext = makeLabel("lblNext", L::lblNext, QString::fromUtf8("≫"), arrow, Qt::AlignCenter);
+    for (QLabel* label : {lblBack, lblNext}) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    Label21 = makeLabel("Label21", L::Label21, QString::fromUtf8("一人用"), top, left, hidden);
+    lblCha1 = makeLabel("lblCha1", L::lblCha1, QString::fromUtf8("回"), top, right, hidden);
+    Label22 = makeLabel("Label22", L::Label22, QString::fromUtf8("二人用"), top);
+    lblCha2 = makeLabel("lblCha2", L::lblCha2, QString::fromUtf8("回"), top, right);
+    lblBattle = makeLabel("lblBattle", L::lblBattle, QString::fromUtf8("ｎ勝　ｍ負　ｌ分"), top);
+
+    Line1 = new QFrame(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::NoFrame);
+    Line1->setAutoFillBackground(true);
+    QPalette linePalette = Line1->palette();
+    linePalette.setColor(QPalette::Window, kLineColour);
+    Line1->setPalette(linePalette);
+    const QPoint from = TwipsPoint(L::LineLeft, L::LineTop);
+    const QPoint to = TwipsPoint(L::LineRight, L::LineTop);
+    Line1->setGeometry(QRect(from, QSize(to.x() - from.x() + 1, 1)));
+
+    // Column headers.
+    Label14 = makeLabel("Label14", L::Label14, QString::fromUtf8("項目名"), table);
+    Label15 = makeLabel("Label15", L::Label15, QString::fromUtf8("一人用記録"), table, left, hidden);
+    Label16 = makeLabel("Label16", L::Label16, QString::fromUtf8("記録"), table);
+    Label13 = makeLabel("Label13", L::Label13, QString::fromUtf8("二人用記録"), table, left, hidden);
+
+    // Row captions.
+    auto caption = [&](const char* name, int top, const char* text) {
+        return makeLabel(name, TwipsBox{L::CaptionLeft, top, L::CaptionWidth, L::RowHeight}, QString::fromUtf8(text),
+            table);
+    };
+    Label2 = caption("Label2", L::HiScoreTop, "最高得点");
+    Label18 = caption("Label18", L::AverageTop, "平均得点");
+    Label11 = caption("Label11", L::HandTotalTop, "役がついた回数");
+    const char* const handCaptionNames[kHandKindCount] = {
+        "Label1", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10"};
+    const char* const handCaptions[kHandKindCount] = {"ブラックジャック", "フらッシュ", "ハイカード", "スリーセブン",
+        "ショートストレート", "ロイヤルショート", "フラッシュ", "フォーカード", "ロングストレート"};
+    QLabel** const handCaptionLabels[kHandKindCount] = {
+        &Label1, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10};
+    for (int k = 0; k < kHandKindCount; ++k)
+        *handCaptionLabels[k] = caption(handCaptionNames[k], L::FirstHandTop + L::HandRowStep * k, handCaptions[k]);
+
+    // Values.
+    auto score = [&](const char* name, int left, int top, bool visible) {
+        return makeLabel(name, TwipsBox{left, top, L::ScoreWidth, L::RowHeight}, QString::fromUtf8("点"), table, right,
+            visible);
+    };
+    auto count = [&](const char* name, int left, int top, bool visible) {
+        return makeLabel(name, TwipsBox{left, top, L::CountWidth, L::RowHeight}, QStringLiteral("0"), table, right,
+            visible);
+    };
+    lblHiScore1 = score("lblHiScore1", L::SoloScoreLeft, L::HiScoreTop, hidden);
+    lblHiScore2 = score("lblHiScore2", L::MiddleScoreLeft, L::HiScoreTop, true);
+    lblAve1 = score("lblAve1", L::SoloScoreLeft, L::AverageTop, hidden);
+    lblAve = score("lblAve", L::MiddleScoreLeft, L::AverageTop, true);
+    lblAve2 = score("lblAve2", L::VersusScoreLeft, L::AverageTop, hidden);
+    lblBonus1 = count("lblBonus1", L::SoloCountLeft, L::HandTotalTop, hidden);
+    lblBonus = count("lblBonus", L::MiddleCountLeft, L::HandTotalTop, true);
+    lblBonus2 = count("lblBonus2", L::VersusCountLeft, L::HandTotalTop, hidden);
+    struct HandRowLabels {
+        const char* name;
+        QLabel** solo;
+        QLabel** middle;
+        QLabel** versus;
+    };
+    const HandRowLabels handRows[kHandKindCount] = {
+        {"BJ", &lblBJ1, &lblBJ, &lblBJ2},
+        {"Fr", &lblFr1, &lblFr, &lblFr2},
+        {"HC", &lblHC1, &lblHC, &lblHC2},
+        {"TS", &lblTS1, &lblTS, &lblTS2},
+        {"SS", &lblSS1, &lblSS, &lblSS2},
+        {"RS", &lblRS1, &lblRS, &lblRS2},
+        {"Fl", &lblFl1, &lblFl, &lblFl2},
+        {"FC", &lblFC1, &lblFC, &lblFC2},
+        {"LS", &lblLS1, &lblLS, &lblLS2},
+    };
+    for (int k = 0; k < kHandKindCount; ++k) {
+        const std::string base = std::string("lbl") + handRows[k].name;
+        *handRows[k].solo = makeLabel((base + "1").c_str(), L::HandRow(k, L::SoloCountLeft), QStringLiteral("0"),
+            table, right, hidden);
+        *handRows[k].middle = makeLabel(base.c_str(), L::HandRow(k, L::MiddleCountLeft), QStringLiteral("0"), table,
+            right);
+        *handRows[k].versus = makeLabel((base + "2").c_str(), L::HandRow(k, L::VersusCountLeft), QStringLiteral("0"),
+            table, right, hidden);
+    }
+
+    // The inner area: the outer size less a Windows frame, but never so
+    // small that a visible control is cut off.
+    QRect controls = Line1->geometry();
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (!label->isHidden())
+            controls |= label->geometry();
+    }
+    const QSize outer = TwipsSize(L::OuterWidth, L::OuterHeight);
+    setFixedSize(std::max(outer.width() - L::FrameWidth, controls.right() + 1 + L::ControlMargin),
+        std::max(outer.height() - L::FrameHeight, controls.bottom() + 1 + L::ControlMargin));
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Form_Load();
+}
+
+QLabel* frmRecord::makeLabel(const char* name, const TwipsBox& box, const QString& text, const QFont& font,
+    Qt::Alignment alignment, bool visible)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(box.pixels());
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setVisible(visible);
+    label->installEventFilter(this);
+    return label;
+}
+
+std::array<QLabel*, kHandKindCount> frmRecord::soloHandLabels() const
+{
+    return {lblBJ1, lblFr1, lblHC1, lblTS1, lblSS1, lblRS1, lblFl1, lblFC1, lblLS1};
+}
+
+std::array<QLabel*, kHandKindCount> frmRecord::handLabels() const
+{
+    return {lblBJ, lblFr, lblHC, lblTS, lblSS, lblRS, lblFl, lblFC, lblLS};
+}
+
+std::array<QLabel*, kHandKindCount> frmRecord::versusHandLabels() const
+{
+    return {lblBJ2, lblFr2, lblHC2, lblTS2, lblSS2, lblRS2, lblFl2, lblFC2, lblLS2};
+}
+
+void frmRecord::Form_Load()
+{
+    viewer_.load();
+    showView();
+}
+
+void frmRecord::lblBack_Click()
+{
+    viewer_.back();
+    showView();
+}
+
+void frmRecord::lblNext_Click()
+{
+    viewer_.next();
+    showView();
+}
+
+void frmRecord::showView()
+{
+    const RecordView& v = viewer_.view();
+    lblID->setText(Text(v.id));
+    lblPlayerName->setText(Text(v.playerName));
+    lblCha1->setText(Text(v.soloGames));
+    lblCha2->setText(Text(v.versusGames));
+    lblBattle->setText(Text(v.battle));
+    lblHiScore1->setText(Text(v.soloHighScore));
+    lblHiScore2->setText(Text(v.versusHighScore));
+    lblAve1->setText(Text(v.soloAverage));
+    lblAve->setText(Text(v.average));
+    lblAve2->setText(Text(v.versusAverage));
+    lblBonus1->setText(Text(v.soloHandTotal));
+    lblBonus->setText(Text(v.handTotal));
+    lblBonus2->setText(Text(v.versusHandTotal));
+    const auto solo = soloHandLabels();
+    const auto middle = handLabels();
+    const auto versus = versusHandLabels();
+    for (int k = 0; k < kHandKindCount; ++k) {
+        solo[k]->setText(Text(v.soloHands[k]));
+        middle[k]->setText(Text(v.hands[k]));
+        versus[k]->setText(Text(v.versusHands[k]));
+    }
+}
+
+bool frmRecord::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return QDialog::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* label = qobject_cast<QLabel*>(watched);
+    // A click: the left button released over the label it was pressed on.
+    if (!label || mouse->button() != Qt::LeftButton || !label->rect().contains(mouse->position().toPoint()))
+        return QDialog::eventFilter(watched, event);
+    if (label == lblBack)
+        lblBack_Click();
+    else if (label == lblNext)
+        lblNext_Click();
+    else
+        return QDialog::eventFilter(watched, event);
+    return true;
+}

@@ -1,0 +1,315 @@
+#include "shell/frmUra.h"
+
+#include "platform/QtFonts.h"
+#include "platform/QtPictures.h"
+// QtProgram's window getters need every window's class complete.
+#include "games/frmMain.h"
+#include "games/frmMain1.h"
+#include "platform/QtProgram.h"
+#include "shell/frmCopyRight.h"
+#include "shell/frmTitle.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStorageInfo>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A folder as the lists keep it: absolute and clean, links not followed, so
+// the paths stored in the settings read as the player walked them.
+QString CleanFolder(const QString& folder)
+{
+    return QDir::cleanPath(QDir(folder).absolutePath());
+}
+
+// File systems that hold no files of the player's: memory, pseudo and
+// packaged read-only images.
+bool IsPlayersFileSystem(const QStorageInfo& volume)
+{
+    static const QList<QByteArray> kLeftOut = {"tmpfs", "devtmpfs", "ramfs", "squashfs", "efivarfs", "autofs",
+        "proc", "sysfs", "cgroup", "cgroup2", "devpts", "mqueue", "debugfs", "tracefs", "securityfs", "pstore",
+        "bpf", "configfs", "fusectl", "hugetlbfs", "binfmt_misc", "nsfs"};
+    return !kLeftOut.contains(volume.fileSystemType());
+}
+
+constexpr int kFolderRole = Qt::UserRole;
+
+} // namespace
+
+// ---------------------------------------------------------------- Drive1
+
+DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent)
+{
+    const QString workingRoot = RootOf(QDir::currentPath());
+    QStringList roots{QStringLiteral("/"), workingRoot};
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady() && IsPlayersFileSystem(volume)
+            && QFileInfo(volume.rootPath()).isDir())
+            roots << volume.rootPath();
+    }
+    roots.removeDuplicates();
+    std::sort(roots.begin() + 1, roots.end());
+    for (const QString& root : roots)
+        addItem(root, root);
+    showDriveOf(QDir::currentPath());
+}
+
+QString DriveListBox::RootOf(const QString& folder)
+{
+    const QString root = QStorageInfo(folder).rootPath();
+    return root.isEmpty() ? QStringLiteral("/") : root;
+}
+
+QString DriveListBox::drive() const
+{
+    return currentData().toString();
+}
+
+void DriveListBox::showDriveOf(const QString& folder)
+{
+    const QString root = RootOf(folder);
+    int index = findData(root);
+    if (index < 0) {
+        addItem(root, root);
+        index = count() - 1;
+    }
+    const QSignalBlocker quiet(this);
+    setCurrentIndex(index);
+}
+
+// ---------------------------------------------------------------- Dir1
+
+FolderListBox::FolderListBox(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { setPath(folderOf(item)); });
+}
+
+QString FolderListBox::folderOf(const QListWidgetItem* item)
+{
+    return item ? item->data(kFolderRole).toString() : QString();
+}
+
+bool FolderListBox::setPath(const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    const QString clean = CleanFolder(folder);
+    if (clean == path_)
+        return true;
+    path_ = clean;
+    fill();
+    emit changed();
+    return true;
+}
+
+void FolderListBox::fill()
+{
+    clear();
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QString indentStep = QStringLiteral("  ");
+
+    // The shown folder and its parents, from the root down.
+    QStringList parts = path_.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString folder = QStringLiteral("/");
+    auto add = [this](const QIcon& icon, const QString& text, const QString& path) {
+        auto* item = new QListWidgetItem(icon, text, this);
+        item->setData(kFolderRole, path);
+        return item;
+    };
+    QListWidgetItem* current = add(open, QStringLiteral("/"), folder);
+    int depth = 0;
+    for (const QString& part : parts) {
+        ++depth;
+        folder = folder == QStringLiteral("/") ? folder + part : folder + QLatin1Char('/') + part;
+        current = add(open, indentStep.repeated(depth) + part, folder);
+    }
+
+    // Its subfolders.
+    const QDir dir(path_);
+    const QStringList children
+        = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    for (const QString& child : children) {
+        add(closed, indentStep.repeated(depth + 1) + child,
+            path_ == QStringLiteral("/") ? path_ + child : path_ + QLatin1Char('/') + child);
+    }
+    setCurrentItem(current);
+    scrollToItem(current);
+}
+
+// ---------------------------------------------------------------- File1
+
+FileListBox::FileListBox(const QString& pattern, QWidget* parent) : QListWidget(parent), pattern_(pattern)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void FileListBox::setPath(const QString& folder)
+{
+    path_ = CleanFolder(folder);
+    clear();
+    const QStringList names = QDir(path_).entryList(
+        {pattern_}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    addItems(names);
+}
+
+QString FileListBox::fileName() const
+{
+    const QList<QListWidgetItem*> picked = selectedItems();
+    return picked.isEmpty() ? QString() : picked.front()->text();
+}
+
+bool FileListBox::pickFile(const QString& name)
+{
+    const QList<QListWidgetItem*> found = findItems(name, Qt::MatchExactly);
+    if (found.isEmpty())
+        return false;
+    setCurrentItem(found.front(), QItemSelectionModel::ClearAndSelect);
+    return true;
+}
+
+// ---------------------------------------------------------------- frmUra
+
+frmUra::frmUra(QtProgram& program, QWidget* parent) : frmUra(program, RunCardBackChooserState(), parent) {}
+
+frmUra::frmUra(QtProgram& program, CardBackChooserState& chooserState, QWidget* parent)
+    : QDialog(parent)
+    , program_(program)
+    , chooser_(program.game(), chooserState, [this](const std::string& path) {
+        return !LoadPictureFile(path, devicePixelRatioF()).isNull();
+    })
+{
+    namespace L = frmUraLayout;
+    setWindowTitle(QString::fromUtf8("カードの裏の絵"));
+    // A fixed single border with the close box only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    Drive1 = new DriveListBox(this);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1->setGeometry(L::Drive1.pixels());
+    Dir1 = new FolderListBox(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setGeometry(L::Dir1.pixels());
+    File1 = new FileListBox(QStringLiteral("*.ura"), this);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setGeometry(L::File1.pixels());
+
+    lblTitle = new QLabel(QString::fromUtf8("スタンダードセット"), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setGeometry(L::lblTitle.pixels());
+    lblTitle->setFont(GameFont(GameFace::MsPGothic, 14.25));
+    lblTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    for (int i = 0; i < kCardBackCells; ++i) {
+        auto* cell = new QLabel(this);
+        cell->setObjectName(QStringLiteral("imgUra%1").arg(i));
+        cell->setGeometry(L::imgUra[i].pixels());
+        cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        cell->installEventFilter(this);
+        imgUra[i] = cell;
+    }
+
+    // The lists start in the working folder.
+    Dir1->setPath(QDir::currentPath());
+    File1->setPath(Dir1->path());
+    Drive1->showDriveOf(Dir1->path());
+    connect(Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });
+    connect(Dir1, &FolderListBox::changed, this, [this] { Dir1_Change(); });
+    connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!File1->fileName().isEmpty())
+            File1_Click();
+    });
+
+    // The inner area: the outer size less a Windows frame, but never so
+    // small that a control is cut off.
+    QRect controls;
+    for (QWidget* control : std::initializer_list<QWidget*>{Drive1, Dir1, File1, lblTitle})
+        controls |= control->geometry();
+    for (QLabel* cell : imgUra)
+        controls |= cell->geometry();
+    setFixedSize(std::max(TwipsToPixels(L::OuterWidth) - L::FrameWidth, controls.right() + 1 + L::ControlMargin),
+        std::max(TwipsToPixels(L::OuterHeight) - L::FrameHeight, controls.bottom() + 1 + L::ControlMargin));
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmUra::Drive1_Change()
+{
+    // Linux keeps one working folder, not one per drive: the folder list
+    // goes to the working folder when it lies on the picked file system,
+    // and to the file system's root otherwise.
+    const QString root = Drive1->drive();
+    const QString working = QDir::currentPath();
+    Dir1->setPath(DriveListBox::RootOf(working) == root ? working : root);
+}
+
+void frmUra::Dir1_Change()
+{
+    File1->setPath(Dir1->path());
+    QDir::setCurrent(Dir1->path());
+    Drive1->showDriveOf(Dir1->path());
+}
+
+void frmUra::File1_Click()
+{
+    const QString name = File1->fileName();
+    if (name.isEmpty())
+        return;
+    if (chooser_.pickSet(File1->path().toStdString(), name.toStdString()))
+        showView();
+}
+
+void frmUra::imgUra_Click(int index)
+{
+    chooser_.takeBack(index, [this] { accept(); });
+}
+
+void frmUra::showView()
+{
+    const CardBackChooserView& view = chooser_.view();
+    lblTitle->setText(Text(view.title));
+    const qreal ratio = devicePixelRatioF();
+    for (int i = 0; i < kCardBackCells; ++i) {
+        const CardBackCell& cell = view.cells[i];
+        switch (cell.kind) {
+        case CardBackCell::Kind::Empty:
+            imgUra[i]->clear();
+            break;
+        case CardBackCell::Kind::Back:
+            imgUra[i]->setPixmap(LoadPictureFile(cell.path, ratio));
+            break;
+        case CardBackCell::Kind::MissingBack:
+            imgUra[i]->setPixmap(DrawnCardBack(ratio));
+            break;
+        }
+    }
+}
+
+bool frmUra::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return QDialog::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto found = std::find(imgUra.begin(), imgUra.end(), watched);
+    // A click: the left button released over the cell it was pressed on.
+    if (found == imgUra.end() || mouse->button() != Qt::LeftButton
+        || !(*found)->rect().contains(mouse->position().toPoint()))
+        return QDialog::eventFilter(watched, event);
+    imgUra_Click(static_cast<int>(found - imgUra.begin()));
+    return true;
+}

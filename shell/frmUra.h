@@ -1,0 +1,138 @@
+#pragma once
+// The card-back chooser カードの裏の絵. On the left, three lists walk the disk:
+// Drive1 the mounted file systems (by their root folders), Dir1 the folders
+// (the shown folder with its parents above and its subfolders below) and
+// File1 the card-set files (*.ura) of the folder Dir1 shows. The process's
+// working folder follows Dir1. Picking a set file shows its title and backs
+// in the seven cells on the right; clicking a cell takes that back.
+
+#include "platform/QtTwips.h"
+#include "shell/CardBackChooser.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QString>
+
+#include <array>
+
+class QLabel;
+class QtProgram;
+
+// Places and sizes of frmUra, in twips.
+namespace frmUraLayout {
+// The inner area is the outer size less a Windows frame, but never so small
+// that a control is cut off: it reaches ControlMargin beyond the rightmost
+// and the lowest control.
+constexpr int FrameWidth = 8;
+constexpr int FrameHeight = 31;
+constexpr int ControlMargin = 8;
+constexpr int OuterWidth = 5520;
+constexpr int OuterHeight = 4470;
+constexpr TwipsBox Drive1{120, 120, 2415, 300};
+constexpr TwipsBox Dir1{120, 480, 2415, 1770};
+constexpr TwipsBox File1{120, 2280, 2415, 2070};
+constexpr TwipsBox lblTitle{2760, 240, 2535, 375};
+// The seven cells in rows of two, three and two, each the size of a table
+// cell (41 x 60 pixels).
+constexpr std::array<TwipsBox, kCardBackCells> imgUra{{
+    {3120, 960, 615, 900},
+    {4200, 960, 615, 900},
+    {2760, 2160, 615, 900},
+    {3720, 2160, 615, 900},
+    {4680, 2160, 615, 900},
+    {3120, 3360, 615, 900},
+    {4200, 3360, 615, 900},
+}};
+} // namespace frmUraLayout
+
+// The mounted file systems, each shown by its root folder, "/" first.
+// Pseudo and memory file systems are left out, except the one that holds the
+// working folder.
+class DriveListBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DriveListBox(QWidget* parent);
+
+    // The root folder of the file system that holds a folder.
+    static QString RootOf(const QString& folder);
+
+    // The picked file system's root folder.
+    QString drive() const;
+    // Shows the file system that holds the folder, without raising Change.
+    void showDriveOf(const QString& folder);
+};
+
+// A folder list: the shown folder's parents from "/" down, the folder itself
+// (selected) and its subfolders below it, indented by depth. Opening an entry
+// (double click or Enter) moves there and raises changed().
+class FolderListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit FolderListBox(QWidget* parent);
+
+    QString path() const { return path_; }
+    // Moves the list to a folder; raises changed() when the shown folder
+    // changes. False, with nothing changed, when it is not a folder.
+    bool setPath(const QString& folder);
+    // The folder an entry stands for.
+    static QString folderOf(const QListWidgetItem* item);
+
+signals:
+    void changed();
+
+private:
+    void fill();
+
+    QString path_;
+};
+
+// The files of one folder that match a pattern, by name.
+class FileListBox : public QListWidget {
+    Q_OBJECT
+public:
+    FileListBox(const QString& pattern, QWidget* parent);
+
+    QString path() const { return path_; }
+    void setPath(const QString& folder);
+    // The picked file's name, or an empty text.
+    QString fileName() const;
+    // Picks the file of that name, as a click on it does. False when the
+    // list does not hold it.
+    bool pickFile(const QString& name);
+
+private:
+    QString path_;
+    QString pattern_;
+};
+
+class frmUra : public QDialog {
+    Q_OBJECT
+public:
+    // The chooser with the run's state (RunCardBackChooserState()).
+    explicit frmUra(QtProgram& program, QWidget* parent = nullptr);
+    // The chooser with a state the caller keeps for the run.
+    frmUra(QtProgram& program, CardBackChooserState& chooserState, QWidget* parent = nullptr);
+
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_Click();
+    void imgUra_Click(int index);
+
+    const CardBackChooser& chooser() const { return chooser_; }
+
+    DriveListBox* Drive1 = nullptr;
+    FolderListBox* Dir1 = nullptr;
+    FileListBox* File1 = nullptr;
+    QLabel* lblTitle = nullptr;
+    std::array<QLabel*, kCardBackCells> imgUra{};
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showView();
+
+    QtProgram& program_;
+    CardBackChooser chooser_;
+};
