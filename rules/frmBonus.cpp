@@ -1,5 +1,131 @@
 #include "rules/frmBonus.h"
 
-frmBonus::frmBonus(const BonusPanelTexts&, QWidget* parent) : QDialog(parent)
+#include "platform/QtFonts.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+QString Text(const std::string& text)
 {
+    return QString::fromStdString(text);
 }
+
+} // namespace
+
+frmBonus::frmBonus(const BonusPanelTexts& texts, QWidget* parent) : QDialog(parent)
+{
+    using L = frmBonusLayout;
+    // Borderless, and as a dialog of the game window it stays out of the task
+    // bar; Qt centres it over the window that opens it.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Form1"));
+    setFixedSize(L::size);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(128, 128, 255));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    const QFont font = GameFont(GameFace::HgSeikaisho, 20.25, false, true);
+    const QFont larger = GameFont(GameFace::HgSeikaisho, 21.75, false, true);
+    const QFont bold = GameFont(GameFace::HgSeikaisho, 20.25, true, true);
+    const Qt::Alignment left = Qt::AlignLeft;
+    const Qt::Alignment centre = Qt::AlignHCenter;
+
+    lblBonusName = placeLabel(L::lblBonusName, Text(texts.handNames), left, font, &frmBonus::lblBonusName_Click);
+    lblBonus = placeLabel(L::lblBonus, Text(texts.han), centre, font, &frmBonus::lblBonus_Click);
+    Label3 = placeLabel(L::Label3, QStringLiteral("役"), left, font, &frmBonus::Label3_Click);
+    lblBonusLevel = placeLabel(L::lblBonusLevel, Text(texts.levelName), centre, bold, &frmBonus::lblBonusLevel_Click);
+    lblBonusPoint = placeLabel(L::lblBonusPoint, Text(texts.bonusPoints), centre, font, &frmBonus::lblBonusPoint_Click);
+    Label6 = placeLabel(L::Label6, QStringLiteral("点"), left, font, &frmBonus::Label6_Click);
+    lblGetCount = placeLabel(L::lblGetCount, Text(texts.cardCount), centre, font, &frmBonus::lblGetCount_Click);
+    Label5 = placeLabel(L::Label5, QStringLiteral("枚"), left, larger, &frmBonus::Label5_Click);
+    Label1 = placeLabel(L::Label1, QStringLiteral("枚数ボーナス"), left, font, &frmBonus::Label1_Click);
+    lblGetPoint = placeLabel(L::lblGetPoint, Text(texts.cardPoints), centre, font, nullptr);
+    Label2 = placeLabel(L::Label2, QStringLiteral("点"), left, font, &frmBonus::Label2_Click);
+    Label7 = placeLabel(L::Label7, QStringLiteral("合計　"), Qt::AlignRight, font, &frmBonus::Label7_Click);
+    lblTotal = placeLabel(L::lblTotal, Text(texts.total), centre, font, &frmBonus::lblTotal_Click);
+    Label4 = placeLabel(L::Label4, QStringLiteral("点"), left, font, &frmBonus::Label4_Click);
+
+    Line1 = new QFrame(this);
+    Line1->setFrameShape(QFrame::NoFrame);
+    Line1->setGeometry(QRect(L::Line1From, L::Line1To));
+    QPalette linePalette = Line1->palette();
+    linePalette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
+    Line1->setPalette(linePalette);
+    Line1->setAutoFillBackground(true);
+}
+
+QLabel* frmBonus::placeLabel(const TwipsBox& box, const QString& text, Qt::Alignment alignment, const QFont& font,
+    Handler click)
+{
+    auto* label = new QLabel(text, this);
+    label->setGeometry(box.pixels());
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->installEventFilter(this);
+    clicks_.insert(label, click);
+    return label;
+}
+
+bool frmBonus::eventFilter(QObject* watched, QEvent* event)
+{
+    auto found = clicks_.constFind(watched);
+    if (found == clicks_.constEnd())
+        return QDialog::eventFilter(watched, event);
+    // A label takes its own clicks, so none reaches the panel beneath it.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            pressed_ = watched;
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* label = static_cast<QWidget*>(watched);
+        const bool click = mouse->button() == Qt::LeftButton && pressed_ == watched
+            && label->rect().contains(mouse->position().toPoint());
+        pressed_ = nullptr;
+        if (click && *found)
+            (this->**found)();
+        return true;
+    }
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
+}
+
+void frmBonus::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed_ = this;
+    event->accept();
+}
+
+void frmBonus::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = event->button() == Qt::LeftButton && pressed_ == this && rect().contains(event->position().toPoint());
+    pressed_ = nullptr;
+    event->accept();
+    if (click)
+        Form_Click();
+}
+
+void frmBonus::Form_Click() { accept(); }
+void frmBonus::lblBonusName_Click() { accept(); }
+void frmBonus::lblBonus_Click() { accept(); }
+void frmBonus::Label3_Click() { accept(); }
+void frmBonus::lblBonusLevel_Click() { accept(); }
+void frmBonus::lblBonusPoint_Click() { accept(); }
+void frmBonus::Label6_Click() { accept(); }
+void frmBonus::lblGetCount_Click() { accept(); }
+void frmBonus::Label5_Click() { accept(); }
+void frmBonus::Label1_Click() { accept(); }
+void frmBonus::Label2_Click() { accept(); }
+void frmBonus::Label7_Click() { accept(); }
+void frmBonus::lblTotal_Click() { accept(); }
+void frmBonus::Label4_Click() { accept(); }

@@ -1,0 +1,91 @@
+#include "shell/frmStaff.h"
+
+#include "platform/QtFrameBox.h"
+#include "platform/QtPictures.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+MouseButton RollButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    default:
+        return MouseButton::Middle; // any other button does nothing
+    }
+}
+
+} // namespace
+
+int frmStaff::picBaseInnerHeight()
+{
+    return frmStaffLayout::picBase.pixels().height() - 2 * frmStaffLayout::picBaseBorder;
+}
+
+frmStaff::frmStaff(QWidget* parent) : QDialog(parent)
+{
+    using L = frmStaffLayout;
+    setWindowTitle(QStringLiteral("スタッフロール"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    // The window keeps its size: the outer size less its frame, smaller than
+    // the display box, which it shows from the top left.
+    setFixedSize(L::outer.width() - L::frameWidth, L::outer.height() - L::frameHeight);
+
+    picBase = LoadBuiltInPicture(QStringLiteral(":/assets/credits.gif"), devicePixelRatioF());
+
+    picMain = new QtFrameBox(this);
+    picMain->setGeometry(L::picMain.pixels());
+    connect(picMain, &QtFrameBox::mousePressed, this, [this](Qt::MouseButton button) { picMain_MouseDown(button); });
+    connect(picMain, &QtFrameBox::mouseReleased, this, [this](Qt::MouseButton button) { picMain_MouseUp(button); });
+
+    timPicture = new QTimer(picMain);
+    timPicture->setInterval(L::timerInterval);
+    connect(timPicture, &QTimer::timeout, this, [this] { timPicture_Timer(); });
+
+    // In the middle of the screen.
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        QRect box(QPoint(), L::outer);
+        box.moveCenter(screen->availableGeometry().center());
+        move(box.topLeft());
+    }
+
+    Form_Load();
+    timPicture->start();
+}
+
+void frmStaff::Form_Load()
+{
+    roll = StaffRoll{};
+}
+
+void frmStaff::timPicture_Timer()
+{
+    const bool goesOn = roll.tick(picBaseInnerHeight());
+    CopyFrame(*picMain, picBase, roll.scrollTop);
+    if (!goesOn)
+        timPicture->stop();
+}
+
+void frmStaff::picMain_MouseDown(Qt::MouseButton button)
+{
+    if (roll.mouseDown(RollButton(button)))
+        close();
+}
+
+void frmStaff::picMain_MouseUp(Qt::MouseButton button)
+{
+    roll.mouseUp(RollButton(button));
+}
