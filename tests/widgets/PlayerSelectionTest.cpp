@@ -1,0 +1,406 @@
+// Choosing and registering players in the real selection windows: frmSelect
+// (two seats), frmSelect1 (one seat) and the registration window frmJoinup.
+
+#include "PointerAndKeys.h"
+#include "WidgetTestSupport.h"
+
+#include "games/frmMain.h"
+#include "games/frmMain1.h"
+#include "platform/ProgramFolder.h"
+#include "players/frmJoinup.h"
+#include "players/frmSelect.h"
+#include "shell/frmCopyRight.h"
+#include "shell/frmTitle.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+namespace {
+
+// What a selection window shows.
+struct Shown {
+    std::string id;
+    std::string name;
+    std::string battle;
+    std::string hiScore;
+    bool selectEnabled = false;
+    bool joinupEnabled = false;
+    std::string selectColour; // 決定's text while it is enabled
+
+    bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& s, std::ostream* out)
+{
+    *out << "{ID " << s.id << ", " << s.name << ", " << s.battle << ", high " << s.hiScore << ", 決定 "
+         << (s.selectEnabled ? "enabled " : "disabled ") << s.selectColour << ", 登録 "
+         << (s.joinupEnabled ? "enabled" : "disabled") << "}";
+}
+
+const std::string kBlack = "#000000";
+const std::string kYellow = "#ffff00";
+
+Shown ShownOn(const SelectionWindow& window)
+{
+    return {window.lblID->text().toStdString(), window.lblPlayerName->text().toStdString(),
+        window.lblBattle->text().toStdString(), window.lblHiScore->text().toStdString(),
+        window.lblSelect->isEnabled(), window.lblJoinup->isEnabled(),
+        window.lblSelect->palette().color(QPalette::Active, QPalette::WindowText).name().toStdString()};
+}
+
+Shown NoPlayer(const std::string& id, const std::string& colour = kBlack)
+{
+    return {id, "登録データなし", "０勝　０負　０分", "0", false, true, colour};
+}
+
+Shown Player(const std::string& id, const std::string& name, const std::string& colour = kBlack,
+    bool selectEnabled = true, const std::string& battle = "0勝　0負　0分", const std::string& hiScore = "0")
+{
+    return {id, name, battle, hiScore, selectEnabled, false, colour};
+}
+
+// A new player's file: the name, the ID and 29 zeros.
+std::string NewPlayerLine(const std::string& name, int id)
+{
+    std::string line = "\"" + name + "\"," + std::to_string(id);
+    for (int i = 0; i < 29; ++i)
+        line += ",0";
+    return line + "\r\n";
+}
+
+class PlayerSelectionTest : public WidgetFixture {
+protected:
+    PlayerSelectionTest() { program->mainMenu(); } // the settings and the deck
+
+    GameState& state() { return program->state(); }
+
+    void registerFile(int id, const std::string& name, int wins = 0, int losses = 0, int draws = 0, int high = 0)
+    {
+        PlayerRecord record = NewPlayerRecord(name, static_cast<std::int16_t>(id));
+        record.wins = static_cast<std::int16_t>(wins);
+        record.losses = static_cast<std::int16_t>(losses);
+        record.draws = static_cast<std::int16_t>(draws);
+        record.versusHighScore = static_cast<std::int16_t>(high);
+        ASSERT_TRUE(WritePlayerRecord(program->game(), record));
+    }
+
+    // The next registration window: the name typed over "名前", then ＯＫ.
+    void answerJoinupWith(const QString& name)
+    {
+        modal.dialogs["frmJoinup"].push_back([name](QDialog& dialog) {
+            auto& joinup = static_cast<frmJoinup&>(dialog);
+            joinup.txtName->selectAll();
+            CommitText(joinup.txtName, name);
+            Click(joinup.btnOK);
+        });
+    }
+
+    std::string playerFile(int id) const { return PlayerFilePath(folder.path(), static_cast<std::int16_t>(id)); }
+    std::string settingsFile() const { return SettingsFilePath(folder.path()); }
+    std::string settingsLine(int nextPlayerId) const
+    {
+        const GameSettings defaults = DefaultSettings(folder.path());
+        return "\"" + defaults.cardBackPath + "\",\"" + defaults.cardFolder + "\"," + std::to_string(nextPlayerId)
+            + "\r\n";
+    }
+};
+
+std::unique_ptr<SelectionWindow> OpenWindow(QtProgram& program, GameMode mode)
+{
+    if (mode == GameMode::TwoPlayer)
+        return std::make_unique<frmSelect>(program);
+    return std::make_unique<frmSelect1>(program);
+}
+
+TEST_F(PlayerSelectionTest, BothWindowsAreLaidOutAsDrawnTheOnePlayerOne120TwipsFurtherLeft)
+{
+    namespace L = frmSelectLayout;
+    for (GameMode mode : {GameMode::TwoPlayer, GameMode::OnePlayer}) {
+        auto window = OpenWindow(*program, mode);
+        const bool two = mode == GameMode::TwoPlayer;
+        SCOPED_TRACE(two ? "frmSelect" : "frmSelect1");
+        EXPECT_STREQ(window->metaObject()->className(), two ? "frmSelect" : "frmSelect1");
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8("プレイヤーセレクト"));
+
+        const int shift = two ? 0 : L::SelectOneLeftShift;
+        const struct {
+            QLabel* label;
+            TwipsBox box;
+            bool button;
+        } controls[] = {
+            {window->lblBack, L::lblBack, true},
+            {window->lblSelect, L::lblSelect, true},
+            {window->lblJoinup, L::lblJoinup, true},
+            {window->lblNext, L::lblNext, true},
+            {window->Label1, L::Label1, false},
+            {window->lblID, L::lblID, false},
+            {window->lblPlayerName, L::lblPlayerName, false},
+            {window->lblBattle, L::lblBattle, false},
+            {window->Label2, L::Label2, false},
+            {window->lblHiScore, L::lblHiScore, false},
+        };
+        for (const auto& c : controls) {
+            const std::string name = c.label->objectName().toStdString();
+            EXPECT_EQ(c.label->geometry(), (TwipsBox{c.box.left - shift, c.box.top, c.box.width, c.box.height}.pixels()))
+                << name;
+            EXPECT_EQ(c.label->frameShape() == QFrame::Box, c.button) << name << ": a single-line border";
+            EXPECT_TRUE(window->rect().contains(c.label->geometry())) << name << " is not cut off";
+        }
+        EXPECT_EQ(window->lblBack->text(), QString::fromUtf8("≪"));
+        EXPECT_EQ(window->lblSelect->text(), QString::fromUtf8("決定"));
+        EXPECT_EQ(window->lblJoinup->text(), QString::fromUtf8("登録"));
+        EXPECT_EQ(window->lblNext->text(), QString::fromUtf8("≫"));
+        EXPECT_EQ(window->lblHiScore->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        EXPECT_EQ(window->lblBattle->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+
+        const QSize outer = two ? TwipsSize(L::OuterWidth, L::OuterHeight)
+                                : TwipsSize(L::SelectOneOuterWidth, L::SelectOneOuterHeight);
+        EXPECT_GE(window->width(), outer.width() - 8);
+        EXPECT_GE(window->height(), outer.height() - 31);
+        EXPECT_EQ(window->minimumSize() == window->maximumSize(), two) << "only frmSelect has a fixed border";
+        EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), !two);
+        if (two) {
+            EXPECT_EQ(window->palette().color(QPalette::Window), QColor(192, 192, 192));
+        }
+    }
+}
+
+TEST_F(PlayerSelectionTest, WithoutPlayerFilesBothWindowsOpenOnAFreeIdZero)
+{
+    for (GameMode mode : {GameMode::TwoPlayer, GameMode::OnePlayer}) {
+        state().seats[0].playerId = 5;
+        state().browsedId = 9;
+        auto window = OpenWindow(*program, mode);
+        EXPECT_EQ(ShownOn(*window), NoPlayer("0"));
+        EXPECT_EQ(state().browsedId, 0);
+        EXPECT_EQ(state().seats[0].playerId, kNoPlayerSeatedId);
+    }
+}
+
+TEST_F(PlayerSelectionTest, RegisteringAtZeroThenAtOneMovesNextPlayerIdOnAndWritesTheSettingsEachTime)
+{
+    frmSelect window(*program);
+
+    std::filesystem::remove(settingsFile());
+    answerJoinupWith(QString::fromUtf8("あきら"));
+    Click(window.lblJoinup);
+    EXPECT_EQ(ShownOn(window), Player("0", "あきら"));
+    EXPECT_EQ(ReadFileBytes(playerFile(0)), NewPlayerLine("あきら", 0));
+    EXPECT_EQ(state().settings.nextPlayerId, 1);
+    EXPECT_EQ(ReadFileBytes(settingsFile()), settingsLine(1)) << "written although nextPlayerId stayed";
+
+    Click(window.lblNext);
+    EXPECT_EQ(ShownOn(window), NoPlayer("1"));
+    std::filesystem::remove(settingsFile());
+    answerJoinupWith(QString::fromUtf8("ゆう"));
+    Click(window.lblJoinup);
+    EXPECT_EQ(ShownOn(window), Player("1", "ゆう"));
+    EXPECT_EQ(ReadFileBytes(playerFile(1)), NewPlayerLine("ゆう", 1));
+    EXPECT_EQ(state().settings.nextPlayerId, 2);
+    EXPECT_EQ(ReadFileBytes(settingsFile()), settingsLine(2));
+
+    // Paging now reaches one ID further.
+    Click(window.lblNext);
+    EXPECT_EQ(ShownOn(window), NoPlayer("2"));
+    EXPECT_EQ(modal.dialogsOpened, (std::vector<std::string>{"frmJoinup", "frmJoinup"}));
+}
+
+TEST_F(PlayerSelectionTest, TheNameBoxHoldsNamaeEachTimeAndKeepsTheNameAsTyped)
+{
+    frmSelect1 window(*program);
+    std::vector<QString> opened;
+    modal.dialogs["frmJoinup"].push_back([&](QDialog& dialog) {
+        auto& joinup = static_cast<frmJoinup&>(dialog);
+        opened.push_back(joinup.txtName->text());
+        joinup.txtName->selectAll();
+        CommitText(joinup.txtName, QString::fromUtf8("　ひかる, "));
+        joinup.btnOK_Click();
+    });
+    modal.dialogs["frmJoinup"].push_back([&](QDialog& dialog) {
+        auto& joinup = static_cast<frmJoinup&>(dialog);
+        opened.push_back(joinup.txtName->text());
+        joinup.btnOK_Click(); // left as it opened
+    });
+    window.lblJoinup_Click();
+    window.lblNext_Click();
+    window.lblJoinup_Click();
+
+    EXPECT_EQ(opened, (std::vector<QString>{QString::fromUtf8("名前"), QString::fromUtf8("名前")}));
+    EXPECT_EQ(ReadFileBytes(playerFile(0)), NewPlayerLine("　ひかる, ", 0)) << "nothing trimmed";
+    EXPECT_EQ(ReadFileBytes(playerFile(1)), NewPlayerLine("名前", 1));
+    EXPECT_EQ(ShownOn(window), Player("1", "名前")) << "the one-player window shows the new player";
+}
+
+TEST_F(PlayerSelectionTest, RegistrationClosedByItsCloseBoxWritesNothing)
+{
+    frmSelect window(*program);
+    std::filesystem::remove(settingsFile());
+    modal.dialogs["frmJoinup"].push_back([](QDialog& dialog) {
+        auto& joinup = static_cast<frmJoinup&>(dialog);
+        CommitText(joinup.txtName, QString::fromUtf8("あきら"));
+        joinup.close();
+    });
+    window.lblJoinup_Click();
+    EXPECT_EQ(ShownOn(window), NoPlayer("0"));
+    EXPECT_FALSE(FileExists(playerFile(0)));
+    EXPECT_FALSE(FileExists(settingsFile()));
+    EXPECT_EQ(state().settings.nextPlayerId, 1);
+}
+
+TEST_F(PlayerSelectionTest, AFailedWriteIsToldAndLeavesTheSelectionAsItWas)
+{
+    std::filesystem::create_directories(playerFile(0) + "/in-the-way"); // the file cannot be written
+    frmSelect window(*program);
+    std::filesystem::remove(settingsFile());
+    bool stillOpen = false;
+    modal.dialogs["frmJoinup"].push_back([&](QDialog& dialog) {
+        static_cast<frmJoinup&>(dialog).btnOK_Click();
+        stillOpen = dialog.isVisible();
+    });
+    window.lblJoinup_Click();
+    EXPECT_FALSE(stillOpen) << "the registration window closes";
+    EXPECT_EQ(modal.messages(), std::vector<std::string>{SaveFailedMessage(playerFile(0))});
+    EXPECT_EQ(ShownOn(window), NoPlayer("0"));
+    EXPECT_FALSE(FileExists(settingsFile()));
+}
+
+TEST_F(PlayerSelectionTest, PagingStopsAtZeroAndAtNextPlayerIdWithoutTouchingTheLabels)
+{
+    registerFile(0, "あきら", 3, 1, 0, 245);
+    registerFile(1, "ゆう"); // nextPlayerId stays 1
+    frmSelect window(*program);
+    const Shown akira = Player("0", "あきら", kBlack, true, "3勝　1負　0分", "245");
+    EXPECT_EQ(ShownOn(window), akira);
+    Click(window.lblBack);
+    EXPECT_EQ(ShownOn(window), akira);
+    EXPECT_EQ(state().browsedId, 0);
+
+    // ゆう under ID 1 = nextPlayerId takes seat 0. A ≫ that stepped or read
+    // again would run the same-player test and turn 決定 yellow.
+    Click(window.lblNext);
+    Click(window.lblSelect);
+    const Shown seated = Player("1", "ゆう", kBlack, false);
+    EXPECT_EQ(ShownOn(window), seated);
+    Click(window.lblNext);
+    EXPECT_EQ(ShownOn(window), seated);
+    EXPECT_EQ(state().browsedId, 1);
+}
+
+TEST_F(PlayerSelectionTest, TheSeatedPlayerCannotTakeTheSecondSeat)
+{
+    registerFile(0, "あきら");
+    registerFile(1, "ゆう");
+    registerFile(3, "ひかる"); // ID 2 is free
+    state().settings.nextPlayerId = 4;
+    frmSelect window(*program);
+
+    Click(window.lblNext);
+    Click(window.lblSelect); // ゆう is Player1
+    EXPECT_EQ(state().seats[0].playerName, "ゆう");
+    EXPECT_EQ(ShownOn(window), Player("1", "ゆう", kBlack, false));
+
+    const struct {
+        QLabel* SelectionWindow::*button;
+        Shown shown;
+    } steps[] = {
+        {&SelectionWindow::lblBack, Player("0", "あきら", kBlack, true)},
+        {&SelectionWindow::lblNext, Player("1", "ゆう", kYellow, false)}, // onto Player1 with ≫: yellow
+        {&SelectionWindow::lblNext, NoPlayer("2", kYellow)},             // a free ID leaves the colour
+        {&SelectionWindow::lblNext, Player("3", "ひかる", kBlack, true)},
+        {&SelectionWindow::lblBack, NoPlayer("2", kBlack)},
+        {&SelectionWindow::lblBack, Player("1", "ゆう", kBlack, false)}, // onto Player1 with ≪: black
+    };
+    for (const auto& step : steps) {
+        Click(window.*step.button);
+        EXPECT_EQ(ShownOn(window), step.shown);
+    }
+
+    // Disabled, 決定 takes no click.
+    Click(window.lblSelect);
+    EXPECT_EQ(state().seatsFilled, 1);
+    EXPECT_EQ(state().seats[1], PlayerRecord{});
+
+    // A yellow left by ≫ stays until the next same-player test: a player
+    // registered at the free ID after Player1 shows 決定 enabled in yellow.
+    Click(window.lblBack);
+    Click(window.lblNext);
+    Click(window.lblNext);
+    answerJoinupWith(QString::fromUtf8("みなみ"));
+    Click(window.lblJoinup);
+    EXPECT_EQ(ShownOn(window), Player("2", "みなみ", kYellow, true));
+
+    // Anybody else takes the second seat.
+    Click(window.lblBack);
+    Click(window.lblBack);
+    EXPECT_EQ(ShownOn(window), Player("0", "あきら", kBlack, true));
+}
+
+TEST_F(PlayerSelectionTest, DisabledButtonsTakeNoClicks)
+{
+    frmSelect window(*program);
+    Click(window.lblSelect); // nobody under ID 0
+    EXPECT_EQ(state().seatsFilled, 0);
+    EXPECT_EQ(state().seats[0].playerId, kNoPlayerSeatedId);
+
+    registerFile(1, "ゆう");
+    Click(window.lblNext);
+    Click(window.lblJoinup); // ID 1 holds a player
+    EXPECT_TRUE(modal.dialogsOpened.empty());
+}
+
+TEST_F(PlayerSelectionTest, APlayerRegisteredUnderId61CanBeSeatedAsPlayer1)
+{
+    registerFile(61, "ろくいち");
+    state().settings.nextPlayerId = 62;
+    frmSelect window(*program);
+    for (int i = 0; i < 61; ++i)
+        Click(window.lblNext);
+    EXPECT_EQ(ShownOn(window), Player("61", "ろくいち", kBlack, true));
+
+    Click(window.lblSelect);
+    EXPECT_EQ(state().seatsFilled, 1);
+    EXPECT_EQ(state().seats[0].playerId, 61);
+    EXPECT_EQ(state().seats[0].versusGames, 1);
+    Click(window.lblBack);
+    Click(window.lblNext);
+    EXPECT_EQ(ShownOn(window), Player("61", "ろくいち", kYellow, false)) << "now seated";
+}
+
+TEST_F(PlayerSelectionTest, TheOnePlayerWindowStopsAtId61)
+{
+    state().settings.nextPlayerId = 70;
+    for (GameMode mode : {GameMode::OnePlayer, GameMode::TwoPlayer}) {
+        auto window = OpenWindow(*program, mode);
+        for (int i = 0; i < 80; ++i)
+            window->lblNext_Click();
+        EXPECT_EQ(ShownOn(*window), NoPlayer(mode == GameMode::OnePlayer ? "61" : "70"));
+    }
+}
+
+TEST_F(PlayerSelectionTest, TheNameBoxRefusesADoubleQuoteTypedOrPasted)
+{
+    frmJoinup joinup(*program);
+    QLineEdit* box = joinup.txtName;
+    box->clear();
+    TypeKeys(box, QStringLiteral("ab\"c"));
+    EXPECT_EQ(box->text(), QStringLiteral("abc"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("\"x y\"z\""));
+    box->setCursorPosition(1);
+    PressKey(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("ax yzbc"));
+    TypeKeys(box, QStringLiteral("!"));
+    EXPECT_EQ(box->text(), QStringLiteral("ax yz!bc")) << "the caret stays after the pasted text";
+
+    CommitText(box, QString::fromUtf8("”\"名"));
+    EXPECT_EQ(box->text(), QString::fromUtf8("ax yz!”名bc")) << "only the half-width quote is refused";
+}
+
+} // namespace
