@@ -58,7 +58,14 @@ SelectionWindow::SelectionWindow(QtProgram& program, GameMode mode, QWidget* par
     for (QLabel* label : {lblBack, lblSelect, lblJoinup, lblNext}) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
-        label->setCursor(Qt::ArrowCursor);
+    }
+    // A disabled 決定 or 登録 is drawn in dark grey, etched in white, so it
+    // reads as disabled on the grey window as well as on the default one.
+    for (QLabel* label : {lblSelect, lblJoinup}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+        palette.setColor(QPalette::Disabled, QPalette::Light, QColor(255, 255, 255));
+        label->setPalette(palette);
     }
     Label1 = makeLabel("Label1", place(L::Label1), QStringLiteral("ID"), text, centred);
     lblID = makeLabel("lblID", place(L::lblID), QString::fromUtf8("０"), text, centred);

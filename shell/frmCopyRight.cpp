@@ -12,6 +12,7 @@
 #include "rules/TableDeal.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -26,6 +27,15 @@ constexpr double kEntryPoints = 20.25;
 QFont EntryFont(bool bold)
 {
     return GameFont(GameFace::HgSeikaisho, kEntryPoints, bold);
+}
+
+// The title's pop face here has a taller line than its box, mostly empty
+// room above the letters: set on the box's foot, the letters stand whole in
+// the box instead of being cut off at their feet.
+void FitLineInBox(QLabel* label)
+{
+    if (QFontMetrics(label->font()).height() > label->height())
+        label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 }
 
 } // namespace
@@ -43,6 +53,7 @@ frmCopyRight::frmCopyRight(QtProgram& program) : QWidget(nullptr), program_(prog
     setMouseTracking(true);
 
     Label2 = makeLabel("Label2", L::Label2, QStringLiteral("Flipstakes"), GameFont(GameFace::HgSoeiKakuPop, 36));
+    FitLineInBox(Label2);
     lblBattle = makeLabel("lblBattle", L::lblBattle, QString::fromUtf8("ＳＴＡＲＴ"), EntryFont(false));
     lblRecord = makeLabel("lblRecord", L::lblRecord, QString::fromUtf8("ＲＥＣＯＲＤ"), EntryFont(false));
     lblConfig = makeLabel("lblConfig", L::lblConfig, QString::fromUtf8("ＯＰＴＩＯＮ"), EntryFont(false));
