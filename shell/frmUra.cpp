@@ -224,8 +224,10 @@ frmUra::frmUra(QtProgram& program, CardBackChooserState& chooserState, QWidget* 
         imgUra[i] = cell;
     }
 
-    // The lists start in the working folder.
-    Dir1->setPath(QDir::currentPath());
+    // The lists start in the working folder (or, should it have been
+    // removed meanwhile, in the program's folder).
+    if (!Dir1->setPath(QDir::currentPath()) && !Dir1->setPath(QString::fromStdString(program.programFolder())))
+        Dir1->setPath(QStringLiteral("/"));
     File1->setPath(Dir1->path());
     Drive1->showDriveOf(Dir1->path());
     connect(Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });
