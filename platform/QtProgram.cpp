@@ -42,25 +42,45 @@ void QtProgram::start()
     title_->show();
 }
 
+frmTitle* QtProgram::titleWindow() const
+{
+    return static_cast<frmTitle*>(title_.data());
+}
+
 frmCopyRight& QtProgram::mainMenu()
 {
     if (!menu_)
         menu_ = new frmCopyRight(*this);
-    return *menu_;
+    return *existingMainMenu();
+}
+
+frmCopyRight* QtProgram::existingMainMenu() const
+{
+    return static_cast<frmCopyRight*>(menu_.data());
 }
 
 frmMain& QtProgram::twoPlayerWindow()
 {
     if (!twoPlayer_)
         twoPlayer_ = new frmMain(*this);
-    return *twoPlayer_;
+    return *existingTwoPlayerWindow();
+}
+
+frmMain* QtProgram::existingTwoPlayerWindow() const
+{
+    return static_cast<frmMain*>(twoPlayer_.data());
 }
 
 frmMain1& QtProgram::onePlayerWindow()
 {
     if (!onePlayer_)
         onePlayer_ = new frmMain1(*this);
-    return *onePlayer_;
+    return *existingOnePlayerWindow();
+}
+
+frmMain1* QtProgram::existingOnePlayerWindow() const
+{
+    return static_cast<frmMain1*>(onePlayer_.data());
 }
 
 void QtProgram::showTwoPlayerGame()
@@ -180,8 +200,7 @@ void QtProgram::closeCardSound(const std::string& path)
 
 void QtProgram::closeGameWindow(GameMode game)
 {
-    QWidget* window = game == GameMode::TwoPlayer ? static_cast<QWidget*>(twoPlayer_.data())
-                                                  : static_cast<QWidget*>(onePlayer_.data());
+    QWidget* window = game == GameMode::TwoPlayer ? twoPlayer_.data() : onePlayer_.data();
     if (window)
         window->close(); // its Unload forgets it, closes the sound and shows the menu
 }
@@ -195,8 +214,7 @@ void QtProgram::showMainMenu()
 void QtProgram::endProgram()
 {
     ended_ = true;
-    for (QWidget* window : {static_cast<QWidget*>(twoPlayer_.data()), static_cast<QWidget*>(onePlayer_.data()),
-             static_cast<QWidget*>(menu_.data()), static_cast<QWidget*>(title_.data())}) {
+    for (QWidget* window : {twoPlayer_.data(), onePlayer_.data(), menu_.data(), title_.data()}) {
         if (window)
             window->hide();
     }

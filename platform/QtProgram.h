@@ -11,6 +11,7 @@
 #include "rules/GameContext.h"
 
 #include <QPointer>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -38,17 +39,17 @@ public:
 
     // Start of the run: the title window.
     void start();
-    frmTitle* titleWindow() const { return title_; }
+    frmTitle* titleWindow() const;
 
     // The main menu, created (and its Load run) on first use.
     frmCopyRight& mainMenu();
-    frmCopyRight* existingMainMenu() const { return menu_; }
+    frmCopyRight* existingMainMenu() const;
 
     // The game windows, created hidden on first use.
     frmMain& twoPlayerWindow();
     frmMain1& onePlayerWindow();
-    frmMain* existingTwoPlayerWindow() const { return twoPlayer_; }
-    frmMain1* existingOnePlayerWindow() const { return onePlayer_; }
+    frmMain* existingTwoPlayerWindow() const;
+    frmMain1* existingOnePlayerWindow() const;
 
     // The selection has filled the seats: the main menu is hidden, the names
     // go into the game window and it is shown.
@@ -89,10 +90,11 @@ private:
     std::unique_ptr<RandomSource> random_;
     GameContext game_;
     QtCardSound sound_;
-    QPointer<frmTitle> title_;
-    QPointer<frmCopyRight> menu_;
-    QPointer<frmMain> twoPlayer_;
-    QPointer<frmMain1> onePlayer_;
+    // Held as widgets, so this header needs no window's declaration.
+    QPointer<QWidget> title_;
+    QPointer<QWidget> menu_;
+    QPointer<QWidget> twoPlayer_;
+    QPointer<QWidget> onePlayer_;
     std::function<void()> endHandler_;
     bool ended_ = false;
 };
