@@ -1,24 +1,24 @@
 #include "games/frmMain.h"
 
 #include "games/TwoPlayerGame.h"
-#include "games/frmMain1.h"
 #include "platform/QtFonts.h"
 #include "platform/QtModal.h"
 #include "platform/QtPictures.h"
 #include "platform/QtProgram.h"
 #include "rules/TurnRules.h"
-#include "shell/frmCopyRight.h"
 #include "shell/frmStaff.h"
-#include "shell/frmTitle.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+
+#include <algorithm>
 
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent)
 {
@@ -62,7 +62,11 @@ QLabel* PlaceLabel(QWidget* area, const TwipsBox& box, const QString& text, cons
     auto* label = new QLabel(text, area);
     label->setGeometry(box.pixels());
     label->setFont(font);
-    label->setAlignment(alignment | Qt::AlignTop);
+    // Where the face that stands in for the named one has a taller line than
+    // the box (the title's pop face, whose extra height is room above the
+    // letters), the text sits on the box's foot, so the letters stand whole.
+    const bool tallLine = QFontMetrics(font).height() > label->height();
+    label->setAlignment(alignment | (tallLine ? Qt::AlignBottom : Qt::AlignTop));
     label->setAutoFillBackground(false);
     return label;
 }

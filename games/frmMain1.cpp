@@ -6,9 +6,7 @@
 #include "platform/QtPictures.h"
 #include "platform/QtProgram.h"
 #include "rules/TurnRules.h"
-#include "shell/frmCopyRight.h"
 #include "shell/frmStaff.h"
-#include "shell/frmTitle.h"
 
 #include <QAction>
 #include <QApplication>
