@@ -1,13 +1,8 @@
 #include "players/frmJoinup.h"
 
 #include "platform/QtFonts.h"
-#include "players/PlayerRegistration.h"
-// QtProgram's window getters need every window's class complete.
-#include "games/frmMain.h"
-#include "games/frmMain1.h"
 #include "platform/QtProgram.h"
-#include "shell/frmCopyRight.h"
-#include "shell/frmTitle.h"
+#include "players/PlayerRegistration.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -2,13 +2,8 @@
 
 #include "platform/QtFonts.h"
 #include "platform/QtModal.h"
-#include "players/frmJoinup.h"
-// QtProgram's window getters need every window's class complete.
-#include "games/frmMain.h"
-#include "games/frmMain1.h"
 #include "platform/QtProgram.h"
-#include "shell/frmCopyRight.h"
-#include "shell/frmTitle.h"
+#include "players/frmJoinup.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -3,12 +3,8 @@
 #include "platform/QtFonts.h"
 #include "platform/QtModal.h"
 #include "platform/QtPictures.h"
-#include "players/frmSelect.h"
-// QtProgram's window getters need every window's class complete.
-#include "games/frmMain.h"
-#include "games/frmMain1.h"
 #include "platform/QtProgram.h"
-#include "shell/frmTitle.h"
+#include "players/frmSelect.h"
 #include "rules/TableDeal.h"
 
 #include <QCloseEvent>

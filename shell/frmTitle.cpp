@@ -1,9 +1,6 @@
 #include "shell/frmTitle.h"
 
 #include "platform/QtPictures.h"
-// QtProgram's window getters need every window's class complete.
-#include "games/frmMain.h"
-#include "games/frmMain1.h"
 #include "platform/QtProgram.h"
 #include "shell/frmCopyRight.h"
 

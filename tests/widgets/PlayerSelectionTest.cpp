@@ -4,13 +4,9 @@
 #include "PointerAndKeys.h"
 #include "WidgetTestSupport.h"
 
-#include "games/frmMain.h"
-#include "games/frmMain1.h"
 #include "platform/ProgramFolder.h"
 #include "players/frmJoinup.h"
 #include "players/frmSelect.h"
-#include "shell/frmCopyRight.h"
-#include "shell/frmTitle.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

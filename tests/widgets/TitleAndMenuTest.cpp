@@ -5,7 +5,6 @@
 #include "WidgetTestSupport.h"
 
 #include "games/frmMain.h"
-#include "games/frmMain1.h"
 #include "platform/ProgramFolder.h"
 #include "shell/frmCopyRight.h"
 #include "shell/frmTitle.h"
