@@ -13,7 +13,9 @@ QStringList GameFontFamilies(GameFace face)
         families = {"IPAPMincho"};
         break;
     case GameFace::HgSeikaisho:
-        families = {"AoyagiKouzanFontT", "KouzanBrushFont"};
+        // KouzanBrushFont draws every character the windows use; the Aoyagi
+        // face has a blank full-width zero, so it only stands in behind it.
+        families = {"KouzanBrushFont", "AoyagiKouzanFontT"};
         break;
     case GameFace::HgMaruGothic:
         families = {"MotoyaLMaru"};

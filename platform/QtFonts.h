@@ -5,7 +5,7 @@
 //
 //   ＭＳ Ｐゴシック   -> IPAPGothic              (fonts-ipafont-gothic)
 //   ＭＳ Ｐ明朝       -> IPAPMincho              (fonts-ipafont-mincho)
-//   HG正楷書体-PRO    -> AoyagiKouzanFontT       (fonts-aoyagi-kouzan-t), KouzanBrushFont
+//   HG正楷書体-PRO    -> KouzanBrushFont         (fonts-kouzan-mouhitsu), AoyagiKouzanFontT
 //   HG丸ｺﾞｼｯｸM-PRO    -> MotoyaLMaru             (fonts-motoya-l-maruberi)
 //   HG創英角ﾎﾟｯﾌﾟ体   -> Reggae One              (fonts-reggae)
 //   fallbacks         -> IPAexGothic, Noto Sans CJK JP

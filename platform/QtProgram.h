@@ -9,6 +9,7 @@
 #include "platform/QtCardSound.h"
 #include "platform/RandomSource.h"
 #include "rules/GameContext.h"
+#include "shell/CardBackChooser.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -35,6 +36,8 @@ public:
     GameState& state() { return state_; }
     RandomSource& random() { return *random_; }
     QtCardSound& cardSound() { return sound_; }
+    // The card-back chooser's set, kept from one opening to the next.
+    CardBackChooserState& cardBackChooserState() { return chooserState_; }
     const std::string& programFolder() const { return game_.programFolder; }
 
     // Start of the run: the title window.
@@ -90,6 +93,7 @@ private:
     std::unique_ptr<RandomSource> random_;
     GameContext game_;
     QtCardSound sound_;
+    CardBackChooserState chooserState_;
     // Held as widgets, so this header needs no window's declaration.
     QPointer<QWidget> title_;
     QPointer<QWidget> menu_;

@@ -20,12 +20,6 @@ bool FileIsPresent(const std::string& path)
 
 } // namespace
 
-CardBackChooserState& RunCardBackChooserState()
-{
-    static CardBackChooserState state;
-    return state;
-}
-
 std::string CardSetFolder(const std::string& listFolder)
 {
     if (!listFolder.empty() && listFolder.back() == '/')

@@ -38,9 +38,6 @@ struct CardBackChooserState {
     bool operator==(const CardBackChooserState&) const = default;
 };
 
-// The state of the current run, for a window opened without one of its own.
-CardBackChooserState& RunCardBackChooserState();
-
 // The folder of a set in the file list's folder: that folder + "/", or the
 // folder unchanged when it already ends in "/" (the file system's root).
 std::string CardSetFolder(const std::string& listFolder);

@@ -4,8 +4,10 @@
 #include "platform/QtModal.h"
 #include "platform/QtPictures.h"
 #include "platform/QtProgram.h"
+#include "players/frmRecord.h"
 #include "players/frmSelect.h"
 #include "rules/TableDeal.h"
+#include "shell/frmUra.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -150,12 +152,14 @@ void frmCopyRight::lblBattle_MouseDown(Qt::MouseButton button)
 
 void frmCopyRight::lblRecord_Click()
 {
-    // The record viewer opens here.
+    frmRecord record(program_, this);
+    ExecModal(record);
 }
 
 void frmCopyRight::lblConfig_Click()
 {
-    // The card-back chooser opens here.
+    frmUra chooser(program_, this);
+    ExecModal(chooser);
 }
 
 void frmCopyRight::lblEnd_Click()

@@ -185,7 +185,7 @@ bool FileListBox::pickFile(const QString& name)
 
 // ---------------------------------------------------------------- frmUra
 
-frmUra::frmUra(QtProgram& program, QWidget* parent) : frmUra(program, RunCardBackChooserState(), parent) {}
+frmUra::frmUra(QtProgram& program, QWidget* parent) : frmUra(program, program.cardBackChooserState(), parent) {}
 
 frmUra::frmUra(QtProgram& program, CardBackChooserState& chooserState, QWidget* parent)
     : QDialog(parent)

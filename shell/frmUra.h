@@ -109,7 +109,7 @@ private:
 class frmUra : public QDialog {
     Q_OBJECT
 public:
-    // The chooser with the run's state (RunCardBackChooserState()).
+    // The chooser with the run's state (QtProgram::cardBackChooserState()).
     explicit frmUra(QtProgram& program, QWidget* parent = nullptr);
     // The chooser with a state the caller keeps for the run.
     frmUra(QtProgram& program, CardBackChooserState& chooserState, QWidget* parent = nullptr);
