@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShowEvent>
 
 namespace {
 
@@ -19,7 +20,7 @@ frmBonus::frmBonus(const BonusPanelTexts& texts, QWidget* parent) : QDialog(pare
 {
     using L = frmBonusLayout;
     // Borderless, and as a dialog of the game window it stays out of the task
-    // bar; Qt centres it over the window that opens it.
+    // bar.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Form1"));
     setFixedSize(L::size);
@@ -113,6 +114,17 @@ void frmBonus::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (click)
         Form_Click();
+}
+
+void frmBonus::showEvent(QShowEvent* event)
+{
+    // Centred over the window that opens it.
+    if (QWidget* opener = parentWidget()) {
+        QRect place = frameGeometry();
+        place.moveCenter(opener->window()->frameGeometry().center());
+        move(place.topLeft());
+    }
+    QDialog::showEvent(event);
 }
 
 void frmBonus::Form_Click() { accept(); }
