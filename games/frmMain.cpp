@@ -48,14 +48,14 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+namespace GameWindowParts {
+
 QSize GameWindowInnerSize(QSize outer, const QRect& controls)
 {
     const int width = std::max(outer.width() - kFrameWidth, controls.right() + 1 + kControlMargin);
     const int height = std::max(outer.height() - kFrameHeight - kMenuBarHeight, controls.bottom() + 1 + kControlMargin);
     return QSize(width, height);
 }
-
-namespace GameWindowParts {
 
 QLabel* PlaceLabel(QWidget* area, const TwipsBox& box, const QString& text, const QFont& font, Qt::Alignment alignment)
 {

@@ -10,6 +10,7 @@
 #include "platform/GameScreen.h"
 #include "platform/QtTwips.h"
 
+#include <QColor>
 #include <QLabel>
 #include <QMainWindow>
 #include <QString>
@@ -62,14 +63,6 @@ constexpr TwipsBox TableCellBox(int column, int row, int tableTop)
 {
     return TwipsBox{240 + 840 * column, tableTop + 1080 * row, 615, 900};
 }
-
-// What a game window's area must hold: the outer size less the frame of a
-// sizable window with a menu bar, and never less than its controls need.
-inline constexpr int kFrameWidth = 8;
-inline constexpr int kFrameHeight = 31;
-inline constexpr int kMenuBarHeight = 20;
-inline constexpr int kControlMargin = 8;
-QSize GameWindowInnerSize(QSize outer, const QRect& controls);
 
 // The fixed places of frmMain, in twips from the top left of the area below
 // the menu bar.
@@ -143,6 +136,15 @@ private:
 
 // Pieces both game windows are built from.
 namespace GameWindowParts {
+
+// The size of a game window's area below the menu bar: the outer size less
+// the frame of a sizable window and its menu bar, and never less than its
+// controls need with a small margin.
+inline constexpr int kFrameWidth = 8;
+inline constexpr int kFrameHeight = 31;
+inline constexpr int kMenuBarHeight = 20;
+inline constexpr int kControlMargin = 8;
+QSize GameWindowInnerSize(QSize outer, const QRect& controls);
 
 // A label with a transparent background at its place.
 QLabel* PlaceLabel(QWidget* area, const TwipsBox& box, const QString& text, const QFont& font, Qt::Alignment alignment);
