@@ -8,6 +8,7 @@
 // back through the run (QtProgram) onto the calls below.
 
 #include "platform/GameScreen.h"
+#include "platform/QtClickableLabel.h"
 #include "platform/QtTwips.h"
 
 #include <QColor>
@@ -21,29 +22,6 @@ class QAction;
 class QFrame;
 class QMenu;
 class QtProgram;
-
-// A picture or label that answers a left-button click (press and release on
-// it) while it is clickable. A cell that is not clickable still shows its
-// picture as it is, never greyed out.
-class ClickableLabel : public QLabel {
-    Q_OBJECT
-public:
-    explicit ClickableLabel(QWidget* parent);
-
-    void setClickable(bool clickable) { clickable_ = clickable; }
-    bool isClickable() const { return clickable_; }
-
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool clickable_ = true;
-    bool pressed_ = false;
-};
 
 // Where the 52 table positions lie on the grid of 8 columns and 7 rows, the
 // same in both game windows; 0 marks the four empty corners.

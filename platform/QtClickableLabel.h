@@ -1,0 +1,28 @@
+#pragma once
+// A picture or label that answers a left-button click (press and release on
+// it) while it is clickable. A cell that is not clickable still shows its
+// picture as it is, never greyed out.
+
+#include <QLabel>
+
+class QMouseEvent;
+
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickableLabel(QWidget* parent);
+
+    void setClickable(bool clickable) { clickable_ = clickable; }
+    bool isClickable() const { return clickable_; }
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool clickable_ = true;
+    bool pressed_ = false;
+};
