@@ -4,7 +4,12 @@
 // the lives left (残りライフ), the card total, the stop picture やめる and
 // the maker's line.
 
-#include "games/frmMain.h"
+#include "games/frmGameWindow.h"
+
+#include <QLabel>
+#include <QString>
+
+#include <array>
 
 // The fixed places of frmMain1, in twips from the top left of the area below
 // the menu bar.
@@ -27,52 +32,26 @@ struct frmMain1Layout {
     static constexpr QPoint Line2To = TwipsPoint(10440, 4800);
 };
 
-class frmMain1 : public QMainWindow {
+class frmMain1 : public GameWindow {
     Q_OBJECT
 public:
     explicit frmMain1(QtProgram& program);
 
-    // What the game's procedures show. The window has one seat, 0.
-    void showCell(int position, const CellPicture& picture, bool clickable);
-    void setCellClickable(int position, bool clickable);
-    void showPoint(const QString& text);
+    // What the game's procedures show on this window's panel. The window has
+    // one seat, 0.
     void showScore(int seat, const QString& text);
     void showLives(const QString& text);
     void showPlayerToMove(int seat);
     void setPlayerName(int seat, const QString& name);
-    void showCentred();
 
     // Events.
-    void Form_Load();
-    void Form_Unload();
-    void Image1_Click(int index);
-    void imgEnd_Click();
-    void mnuTitle_Click();
-    void mnuEnd_Click();
-    void mnuStaff_Click();
+    void imgEnd_Click() override;
+    void mnuTitle_Click() override;
+    void mnuEnd_Click() override;
 
-    // Controls. Image1 is indexed by table position 1 to 52; slot 0 is empty.
-    std::array<ClickableLabel*, 53> Image1{};
-    QLabel* Label1 = nullptr;
+    // Controls of this window's panel.
     std::array<QLabel*, 1> lblPlayer{};
     QLabel* lblScore1 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* lblLife = nullptr;
-    QFrame* Line1 = nullptr;
-    QFrame* Line2 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* lblPoint = nullptr;
-    ClickableLabel* imgEnd = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QMenu* mnuBack = nullptr;
-    QAction* mnuTitle = nullptr;
-    QAction* mnuEnd = nullptr;
-    QAction* mnuStaff = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    QtProgram& program_;
 };
