@@ -1,0 +1,314 @@
+// Saves a PNG of every window of the game in a typical state, so the look can
+// be reviewed side by side: the title at a middle and at its last frame, the
+// main menu with ＳＴＡＲＴ in bold, the player selection with a player shown,
+// the registration window, the bonus panel of a 21, the staff roll part-way,
+// the two-player table mid-game, the one-player table mid-game, the record
+// viewer with a player who has statistics, and the card-back chooser with a
+// set picked.
+//
+//   flipstakes_screenshots OUTDIR
+//
+// The run plays in a program folder of its own under /tmp (the card pictures
+// and the sound linked from the source tree), with a fixed deal and an
+// answerer at every message box and modal window, so nothing waits on the
+// player. Windows are drawn with QWidget::grab() on the platform the tool
+// runs on: offscreen unless QT_QPA_PLATFORM says otherwise.
+
+#include "games/frmMain.h"
+#include "games/frmMain1.h"
+#include "platform/QtModal.h"
+#include "platform/QtProgram.h"
+#include "platform/RandomSource.h"
+#include "players/PlayerRecord.h"
+#include "players/frmJoinup.h"
+#include "players/frmRecord.h"
+#include "players/frmSelect.h"
+#include "rules/GameContext.h"
+#include "shell/GameSettings.h"
+#include "shell/frmCopyRight.h"
+#include "shell/frmStaff.h"
+#include "shell/frmTitle.h"
+#include "shell/frmUra.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Deals with one stride every time: with stride 1 the table position p holds
+// deck card p, that is suit s and rank r at 13 (s - 1) + r.
+class FixedStride : public RandomSource {
+public:
+    explicit FixedStride(int stride) : stride_(stride) {}
+    void seedFromClock() override {}
+    double nextUniform() override { return (stride_ - 0.5) / 51.0; }
+
+private:
+    int stride_;
+};
+
+constexpr int CardAt(int suit, int rank)
+{
+    return 13 * (suit - 1) + rank;
+}
+constexpr int Spades = 1;
+constexpr int Hearts = 2;
+
+// Takes the player's place: messages are noted, questions answered Yes (the
+// only ones asked here leave a game), and each modal window is handed to the
+// step that waits for it, by class name, once.
+class Answers : public ModalAnswerer {
+public:
+    std::map<std::string, std::function<void(QDialog&)>> dialogs;
+    std::vector<std::string> opened;
+    std::vector<std::string> said;
+
+    void message(const QString& text) override { said.push_back(text.toStdString()); }
+    bool question(const QString& text) override
+    {
+        said.push_back("? " + text.toStdString());
+        return true;
+    }
+    void dialog(QDialog& dialog) override
+    {
+        const std::string name = dialog.metaObject()->className();
+        opened.push_back(name);
+        auto found = dialogs.find(name);
+        if (found == dialogs.end())
+            return; // closed as by its close box
+        auto step = std::move(found->second);
+        dialogs.erase(found);
+        step(dialog);
+    }
+    bool wasOpened(const std::string& name) const
+    {
+        return std::find(opened.begin(), opened.end(), name) != opened.end();
+    }
+};
+
+class Shots {
+public:
+    explicit Shots(QString folder) : folder_(std::move(folder)) {}
+
+    void save(QWidget* window, const char* name)
+    {
+        const QString path = folder_ + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
+        const QPixmap picture = window->grab();
+        if (picture.isNull() || !picture.save(path, "PNG")) {
+            fail(std::string("could not save ") + path.toStdString());
+            return;
+        }
+        std::printf("%s  %dx%d\n", path.toLocal8Bit().constData(), picture.width(), picture.height());
+        ++saved_;
+    }
+
+    void fail(const std::string& what)
+    {
+        std::fprintf(stderr, "flipstakes_screenshots: %s\n", what.c_str());
+        ++failures_;
+    }
+    void expect(bool condition, const std::string& what)
+    {
+        if (!condition)
+            fail("not as expected: " + what);
+    }
+
+    int saved() const { return saved_; }
+    int failures() const { return failures_; }
+
+private:
+    QString folder_;
+    int saved_ = 0;
+    int failures_ = 0;
+};
+
+// A player with statistics worth showing in the selection and the viewer.
+PlayerRecord SeasonedPlayer()
+{
+    PlayerRecord record = NewPlayerRecord("あきら", 0);
+    record.versusGames = 6;
+    record.wins = 3;
+    record.losses = 2;
+    record.draws = 1;
+    record.versusHighScore = 214;
+    record.versusTotalScore = 731;
+    record.versusAverage = 121;
+    record.versusHands = {2, 1, 4, 0, 3, 1, 2, 0, 1};
+    record.soloHighScore = 88;
+    return record;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    QTranslator translator;
+    if (translator.load(QLocale(QLocale::Japanese), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&translator);
+
+    const QString outFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    if (!QDir().mkpath(outFolder)) {
+        std::fprintf(stderr, "flipstakes_screenshots: cannot make %s\n", argv[1]);
+        return 1;
+    }
+
+    // The program folder, with the game's card pictures and sound beside it.
+    QTemporaryDir temporary(QDir::tempPath() + QStringLiteral("/flipstakes-screenshots-XXXXXX"));
+    if (!temporary.isValid()) {
+        std::fprintf(stderr, "flipstakes_screenshots: cannot make a temporary folder\n");
+        return 1;
+    }
+    const QString folder = QDir(temporary.path()).canonicalPath();
+    const QDir source(QStringLiteral(FLIPSTAKES_SOURCE_DIR));
+    for (const char* data : {"card", "sound"}) {
+        const QString name = QLatin1String(data);
+        if (!QFile::link(source.filePath(name), folder + QLatin1Char('/') + name)) {
+            std::fprintf(stderr, "flipstakes_screenshots: cannot link %s\n", data);
+            return 1;
+        }
+    }
+    const QString workingFolder = QDir::currentPath();
+
+    Shots shots(outFolder);
+    Answers answers;
+    SetModalAnswerer(&answers);
+    {
+        QtProgram program(folder.toStdString(), std::make_unique<FixedStride>(1));
+        program.setEndProgramHandler([] {});
+        GameContext& game = program.game();
+
+        // One registered player with statistics; ID 1 is free and reachable.
+        game.state.settings = DefaultSettings(game.programFolder);
+        game.state.settings.nextPlayerId = 1;
+        SaveSettings(game);
+        WritePlayerRecord(game, SeasonedPlayer());
+
+        // The title: the timer's ticks are run here, one by one.
+        program.start();
+        frmTitle* title = program.titleWindow();
+        title->timMain->stop();
+        for (int tick = 0; tick < 14; ++tick)
+            title->timMain_Timer();
+        shots.expect(title->frameIndex() == 14, "the title at frame 14");
+        shots.save(title, "01-title-frame14");
+        while (title->frameIndex() < 27)
+            title->timMain_Timer();
+        shots.save(title, "02-title-frame27");
+
+        // The main menu, the pointer over ＳＴＡＲＴ.
+        title->picMain_Click();
+        frmCopyRight& menu = program.mainMenu();
+        menu.lblBattle_MouseMove();
+        shots.expect(menu.lblBattle->font().bold(), "ＳＴＡＲＴ in bold");
+        shots.save(&menu, "03-menu");
+
+        // ＳＴＡＲＴ: the selection shows あきら; 決定 seats her, ≫ goes to the
+        // free ID 1, 登録 registers ゆう there, 決定 starts the game.
+        answers.dialogs["frmSelect"] = [&](QDialog& dialog) {
+            auto& select = static_cast<frmSelect&>(dialog);
+            shots.save(&select, "04-select");
+            select.lblSelect_Click();
+            select.lblNext_Click();
+            answers.dialogs["frmJoinup"] = [&](QDialog& joinup) {
+                auto& registration = static_cast<frmJoinup&>(joinup);
+                registration.txtName->setText(QString::fromUtf8("ゆう"));
+                shots.save(&registration, "05-joinup");
+                registration.btnOK_Click();
+            };
+            select.lblJoinup_Click();
+            select.lblSelect_Click();
+        };
+        menu.lblBattle_MouseDown(Qt::LeftButton);
+        frmMain* two = program.existingTwoPlayerWindow();
+        shots.expect(two && two->isVisible(), "the two-player game after the selection");
+        if (two) {
+            // Player1 turns Q, K and A of spades: 21, and the bonus panel.
+            answers.dialogs["frmBonus"] = [&](QDialog& panel) { shots.save(&panel, "06-bonus"); };
+            for (int rank : {12, 13, 1})
+                two->Image1_Click(CardAt(Spades, rank));
+            shots.expect(answers.wasOpened("frmBonus"), "the bonus panel of the 21");
+            // Then the 2 of spades and a stop at 2: Player2 gains 19 and moves.
+            two->Image1_Click(CardAt(Spades, 2));
+            two->imgEnd_Click();
+            // Player2 turns the King and the 5 of hearts, and thinks.
+            two->Image1_Click(CardAt(Hearts, 13));
+            two->Image1_Click(CardAt(Hearts, 5));
+            shots.expect(game.state.scores[0] > 0 && game.state.scores[1] > 0, "both scores above 0");
+            shots.expect(game.state.turnCardCount == 2, "two cards turned in the running turn");
+
+            // The staff roll from the menu, part-way through its scroll.
+            answers.dialogs["frmStaff"] = [&](QDialog& dialog) {
+                auto& staff = static_cast<frmStaff&>(dialog);
+                for (int tick = 0; tick < 120; ++tick)
+                    staff.timPicture_Timer();
+                shots.save(&staff, "07-staff");
+            };
+            two->mnuStaff_Click();
+            shots.save(two, "08-game-two-players");
+            two->mnuTitle_Click(); // answered Yes: back to the menu, nothing stored
+        }
+
+        // The one-player game through its hidden entry: あきら, a stop at 18
+        // and two cards of the next turn.
+        answers.dialogs["frmSelect1"] = [&](QDialog& dialog) { static_cast<frmSelect1&>(dialog).lblSelect_Click(); };
+        menu.lblSingle_Click();
+        frmMain1* one = program.existingOnePlayerWindow();
+        shots.expect(one && one->isVisible(), "the one-player game after the selection");
+        if (one) {
+            one->Image1_Click(CardAt(Spades, 10));
+            one->Image1_Click(CardAt(Spades, 8));
+            one->imgEnd_Click();
+            one->Image1_Click(CardAt(Hearts, 9));
+            one->Image1_Click(CardAt(Hearts, 4));
+            shots.expect(game.state.scores[0] > 0, "the one-player score above 0");
+            shots.save(one, "09-game-one-player");
+            one->mnuTitle_Click();
+        }
+
+        // The record viewer at あきら.
+        answers.dialogs["frmRecord"] = [&](QDialog& dialog) { shots.save(&dialog, "10-record"); };
+        menu.lblRecord_Click();
+
+        // The card-back chooser with the standard set picked.
+        answers.dialogs["frmUra"] = [&](QDialog& dialog) {
+            auto& chooser = static_cast<frmUra&>(dialog);
+            chooser.Dir1->setPath(folder + QStringLiteral("/card/standard"));
+            shots.expect(chooser.File1->pickFile(QStringLiteral("standard.ura")), "standard.ura in the file list");
+            shots.save(&chooser, "11-card-backs");
+        };
+        menu.lblConfig_Click();
+
+        for (const char* window : {"frmSelect", "frmJoinup", "frmBonus", "frmStaff", "frmSelect1", "frmRecord", "frmUra"})
+            shots.expect(answers.wasOpened(window), std::string(window) + " opened");
+    }
+    SetModalAnswerer(nullptr);
+    QDir::setCurrent(workingFolder); // the chooser moved the working folder
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    std::printf("%d pictures in %s\n", shots.saved(), outFolder.toLocal8Bit().constData());
+    return shots.failures() == 0 ? 0 : 1;
+}
