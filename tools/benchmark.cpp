@@ -1,0 +1,164 @@
+// Times the two things a player waits on during a game, in the program
+// itself, with the picture cache warm: a deal onto the shown frmMain and a
+// card turn, each with the repaint of the window that shows it. Prints the
+// median and the 90th percentile of many runs.
+//
+//   flipstakes_benchmark [RUNS]
+//
+// Runs on the platform it is given (tools/benchmark.sh runs it under Xvfb),
+// in a program folder of its own under /tmp with the card pictures and the
+// sound linked from the source tree. Every message box is answered at once.
+
+#include "games/frmMain.h"
+#include "platform/ProgramFolder.h"
+#include "platform/QtModal.h"
+#include "platform/QtPictures.h"
+#include "platform/QtProgram.h"
+#include "rules/GameContext.h"
+#include "rules/TableDeal.h"
+#include "rules/TurnRules.h"
+#include "shell/frmCopyRight.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Nobody is at the screen: messages are taken as read, questions answered
+// No, modal windows closed.
+class NobodyAnswers : public ModalAnswerer {
+public:
+    void message(const QString&) override {}
+    bool question(const QString&) override { return false; }
+    void dialog(QDialog&) override {}
+};
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Samples {
+    std::vector<double> total;
+    std::vector<double> procedure; // the game's procedure with the labels it sets
+    std::vector<double> repaint;   // the repaint of the window afterwards
+};
+
+double Quantile(std::vector<double> values, double q)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5);
+    return values[index];
+}
+
+void Report(const char* what, const Samples& samples)
+{
+    std::printf("%-34s median %.3f ms  p90 %.3f ms  (procedure %.3f + repaint %.3f; %zu runs)\n", what,
+        Quantile(samples.total, 0.5), Quantile(samples.total, 0.9), Quantile(samples.procedure, 0.5),
+        Quantile(samples.repaint, 0.5), samples.total.size());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
+
+    QTemporaryDir temporary(QDir::tempPath() + QStringLiteral("/flipstakes-benchmark-XXXXXX"));
+    if (!temporary.isValid())
+        return 1;
+    const QString folder = QDir(temporary.path()).canonicalPath();
+    const QDir source(QStringLiteral(FLIPSTAKES_SOURCE_DIR));
+    for (const char* data : {"card", "sound"}) {
+        if (!QFile::link(source.filePath(QLatin1String(data)), folder + QLatin1Char('/') + QLatin1String(data)))
+            return 1;
+    }
+
+    NobodyAnswers nobody;
+    SetModalAnswerer(&nobody);
+    Samples deals;
+    Samples turns;
+    {
+        QtProgram program(folder.toStdString());
+        program.setEndProgramHandler([] {});
+        GameContext& game = program.game();
+
+        // The menu's Load reads the settings and builds the deck; the two
+        // players are seated as the selection seats them, and the game
+        // window is shown.
+        frmCopyRight& menu = program.mainMenu();
+        menu.showCentred();
+        DealTwoPlayerTable(game);
+        game.state.seats[0].playerName = "あきら";
+        game.state.seats[1].playerName = "ゆう";
+        program.showTwoPlayerGame();
+        frmMain& window = program.twoPlayerWindow();
+        QApplication::processEvents();
+
+        // A warm cache: the back and every face decoded once, every cell
+        // painted once.
+        for (int card = 1; card <= 52; ++card)
+            LoadPictureFile(TwoPlayerFacePath(game.state.settings.cardFolder, game.state.deck[card].imageNumber),
+                window.devicePixelRatioF());
+        for (int position = 1; position <= 52; ++position) {
+            DealTwoPlayerTable(game);
+            window.Image1_Click(position);
+            window.repaint();
+        }
+        QApplication::processEvents();
+        const int decodedWarm = DecodedPictureCount();
+
+        for (int run = 0; run < runs; ++run) {
+            auto start = Clock::now();
+            DealTwoPlayerTable(game);
+            const double procedure = MillisecondsSince(start);
+            auto painted = Clock::now();
+            window.repaint();
+            const double repaint = MillisecondsSince(painted);
+            deals.total.push_back(MillisecondsSince(start));
+            deals.procedure.push_back(procedure);
+            deals.repaint.push_back(repaint);
+            QApplication::processEvents();
+        }
+
+        // The first card of a fresh deal: a face-down card, never a bust or a 21.
+        for (int run = 0; run < runs; ++run) {
+            DealTwoPlayerTable(game);
+            window.repaint();
+            QApplication::processEvents();
+            const int position = 1 + (run * 19) % 52;
+            auto start = Clock::now();
+            window.Image1_Click(position);
+            const double procedure = MillisecondsSince(start);
+            auto painted = Clock::now();
+            window.repaint();
+            const double repaint = MillisecondsSince(painted);
+            turns.total.push_back(MillisecondsSince(start));
+            turns.procedure.push_back(procedure);
+            turns.repaint.push_back(repaint);
+            QApplication::processEvents();
+        }
+        if (DecodedPictureCount() != decodedWarm)
+            std::printf("note: %d pictures decoded during the timed runs\n", DecodedPictureCount() - decodedWarm);
+    }
+    SetModalAnswerer(nullptr);
+
+    std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
+    Report("deal onto frmMain with repaint", deals);
+    Report("card turn with repaint", turns);
+    return 0;
+}
