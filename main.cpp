@@ -7,8 +7,15 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <malloc.h>
+
 int main(int argc, char* argv[])
 {
+    // Large blocks (a decoded title frame is 131 KB) go back to the system as
+    // soon as they are freed. Left to itself, glibc raises this threshold the
+    // first time such a block is freed, and later ones then stay in the heap:
+    // the title's 3.5 MB of frames would be held for the whole run.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false); // the run ends through the menu or a game window
 

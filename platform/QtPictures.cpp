@@ -57,17 +57,11 @@ QPixmap Decode(const QString& path)
     return QPixmap::fromImage(image);
 }
 
-QPixmap LoadCached(const QString& path, qreal devicePixelRatio)
+// The picture, from its twice-size twin where the screen asks for it.
+QPixmap DecodeForScreen(const QString& path, qreal devicePixelRatio)
 {
-    const bool twin = WantsTwin(devicePixelRatio);
-    const QString key = (twin ? QStringLiteral("2x|") : QStringLiteral("1x|")) + path;
-    Cache& cache = TheCache();
-    auto found = cache.pictures.constFind(key);
-    if (found != cache.pictures.constEnd())
-        return *found;
-
     QPixmap pixmap;
-    if (twin) {
+    if (WantsTwin(devicePixelRatio)) {
         const QString twinPath = TwinPath(path);
         if (twinPath.startsWith(':') || QFileInfo::exists(twinPath)) {
             pixmap = Decode(twinPath);
@@ -77,6 +71,17 @@ QPixmap LoadCached(const QString& path, qreal devicePixelRatio)
     }
     if (pixmap.isNull())
         pixmap = Decode(path);
+    return pixmap;
+}
+
+QPixmap LoadCached(const QString& path, qreal devicePixelRatio)
+{
+    const QString key = (WantsTwin(devicePixelRatio) ? QStringLiteral("2x|") : QStringLiteral("1x|")) + path;
+    Cache& cache = TheCache();
+    auto found = cache.pictures.constFind(key);
+    if (found != cache.pictures.constEnd())
+        return *found;
+    const QPixmap pixmap = DecodeForScreen(path, devicePixelRatio);
     cache.pictures.insert(key, pixmap);
     return pixmap;
 }
@@ -119,8 +124,12 @@ QPixmap LoadPictureFile(const std::string& path, qreal devicePixelRatio)
 
 QPixmap LoadBuiltInPicture(const QString& resourcePath, qreal devicePixelRatio)
 {
+    // Not kept here: the window that shows a built-in picture keeps it for
+    // as long as it lives. Kept for the run, the title's 27 frames alone
+    // would hold 3.5 MB after the title has gone; the others are small and
+    // decode in a fraction of a millisecond when a window is made again.
     InitBuiltInPictures();
-    return LoadCached(resourcePath, devicePixelRatio);
+    return DecodeForScreen(resourcePath, devicePixelRatio);
 }
 
 QPixmap DrawnCardBack(qreal devicePixelRatio)
