@@ -24,6 +24,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -74,6 +76,7 @@ void Report(const char* what, const Samples& samples)
 
 int main(int argc, char* argv[])
 {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024); // as the program does
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;

@@ -7,8 +7,9 @@
 #    program (flipstakes_benchmark; the picture cache warm);
 #  - the time from starting the program to its first window mapped on the
 #    screen: the title for flipstakes, the window for the bare one;
-#  - the resident memory (VmRSS) with the main menu shown, and with the bare
-#    window shown.
+#  - the resident memory (VmRSS) with the main menu shown, after the title
+#    has played its animation to the end and been clicked as a player does,
+#    and with the bare window shown.
 #
 # Usage: tools/benchmark.sh [BUILD_FOLDER]   (default: build)
 # RUNS (default 40) start-ups of each program, MEMORY_RUNS (default 10)
@@ -120,11 +121,13 @@ rss() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$1/status"; }
 echo "== resident memory, $memory_runs runs each =="
 : >"$work/game.rss"; : >"$work/bare.rss"
 for _ in $(seq "$memory_runs"); do
-    # flipstakes: the title, a click on it, the main menu.
+    # flipstakes: the title to its last frame (1.35 s), a click on it, the
+    # main menu.
     drain
     (cd "$folder" && exec ./flipstakes) >/dev/null 2>&1 &
     program_pid=$!
     next_map || { echo "no title" >&2; exit 1; }
+    sleep 2
     title=$(xdotool search --onlyvisible --name '^Form1$' | head -n 1)
     xdotool mousemove --window "$title" 192 46 click 1
     next_map || { echo "no main menu after the title" >&2; exit 1; }
