@@ -110,8 +110,8 @@ ok_x=$(centre_x 3720 975);        ok_y=$(centre_y 720 495)
 # frmMain, below the menu bar: the table cell at grid column c and row r is
 # {240 + 840c, 480 + 1080r, 615, 900}; imgEnd{8280, 5880, 1245, 765}. The
 # area below the menu bar is as tall as its lowest control, Label3{7440,
-# 7800, 2895, 255}, plus an 8-pixel margin (the design's outer height less a
-# Windows frame is smaller), so the menu bar is the rest of the window.
+# 7800, 2895, 255}, plus an 8-pixel margin (the window's nominal outer height
+# less a Windows frame is smaller), so the menu bar is the rest of the window.
 game_area_height=$(( (7800 + 255) / 15 + 8 ))
 cell_x() { centre_x $(( 240 + 840 * $1 )) 615; }
 cell_y() { centre_y $(( 480 + 1080 * $1 )) 900; }
@@ -123,7 +123,7 @@ bonus_x=4;                        bonus_y=4
 # ---------------------------------------------------------------------------
 # Waiting and clicking.
 
-millis() { echo $(( $(date +%s%N) / 1000000 )); }
+millis() { local micros=${EPOCHREALTIME/./}; echo $(( micros / 1000 )); }
 
 program_alive() {
     kill -0 "$game_pid" 2>/dev/null
