@@ -3,7 +3,7 @@
 // sound and the random numbers, and the screen the game's procedures draw on.
 // Windows are created on first use; the game windows are created hidden when
 // a deal first touches them and destroyed at the end of every game, so each
-// game starts from the window's design.
+// game starts from the window as it is first laid out.
 
 #include "platform/GameScreen.h"
 #include "platform/QtCardSound.h"

@@ -71,7 +71,7 @@ public:
     // Tells whether a back's picture can be shown. By default: the file is there.
     using PictureCheck = std::function<bool(const std::string& path)>;
 
-    // One opening of the chooser: the title of the design, every cell empty,
+    // One opening of the chooser: the standard set's title, every cell empty,
     // whatever set is in use.
     CardBackChooser(GameContext& game, CardBackChooserState& state, PictureCheck pictureReadable = {});
 

@@ -248,7 +248,7 @@ TEST_F(GameWindowsTest, TheOnePlayerWindowIsLaidOutAsDrawnWithItsTable120TwipsHi
     EXPECT_EQ(window.Image2->geometry(), Box(7440, 7080, 1800, 600));
     EXPECT_EQ(window.Line1->geometry(), QRect(472, 0, 1, 545));
     EXPECT_EQ(window.Line2->geometry(), QRect(472, 320, 225, 1));
-    // The deal has filled the labels that are empty in the design.
+    // The deal has filled the labels that start out empty.
     EXPECT_EQ(window.lblScore1->text(), QStringLiteral("0"));
     EXPECT_EQ(window.lblLife->text(), QStringLiteral("5"));
 }
