@@ -2,8 +2,6 @@
 
 #include "platform/QtFonts.h"
 // QtProgram's window getters need every window's class complete.
-#include "games/frmMain.h"
-#include "games/frmMain1.h"
 #include "platform/QtProgram.h"
 #include "shell/frmCopyRight.h"
 #include "shell/frmTitle.h"
