@@ -2,6 +2,7 @@
 // file filling the cells, taking a back, and what a new back does to the
 // next games.
 
+#include "PointerAndKeys.h"
 #include "WidgetTestSupport.h"
 
 #include "games/frmMain.h"
@@ -30,17 +31,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void ClickOn(QWidget* widget)
-{
-    const QPointF at = QRectF(widget->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-        Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-        Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
 
 // Opens a folder of the folder list as the player does: the entry is made
 // current and Enter is pressed on it.
@@ -252,7 +242,7 @@ TEST_F(CardBackChooserWindowTest, BackOneOfTheStandardSetGivesExactlyTheDefaultS
         wasModal = w.isModal() && w.isVisible();
         w.Dir1->setPath(QString::fromStdString(folder.path() + "/card/standard"));
         pick(w, "standard.ura");
-        ClickOn(w.imgUra[1]);
+        Click(w.imgUra[1]);
         EXPECT_FALSE(w.isVisible()) << "the chooser closes on a pick";
     });
     int result = QDialog::Rejected;
@@ -311,7 +301,7 @@ TEST_F(CardBackChooserWindowTest, ClicksOnCellsThatShowNoBackOfThePickedSetChang
         auto w = chooserIn(gap);
         w->show();
         for (QLabel* cell : w->imgUra)
-            ClickOn(cell);
+            Click(cell);
         unchanged(*w, "nothing picked yet");
     }
 
@@ -320,10 +310,10 @@ TEST_F(CardBackChooserWindowTest, ClicksOnCellsThatShowNoBackOfThePickedSetChang
     pick(*w, "gap.ura");
     EXPECT_EQ(ImageOf(w->imgUra[1]), DrawnCardBack(w->devicePixelRatioF()).toImage())
         << "a missing back shows a drawn back";
-    ClickOn(w->imgUra[1]);
+    Click(w->imgUra[1]);
     unchanged(*w, "a missing picture");
     for (int i = 3; i < kCardBackCells; ++i)
-        ClickOn(w->imgUra[i]);
+        Click(w->imgUra[i]);
     unchanged(*w, "cells past the count");
 
     // A set file that cannot be read leaves everything as it was.
@@ -338,7 +328,7 @@ TEST_F(CardBackChooserWindowTest, ClicksOnCellsThatShowNoBackOfThePickedSetChang
     for (int i = 0; i < kCardBackCells; ++i)
         EXPECT_EQ(ImageOf(w->imgUra[i]), Picture(many + "/ura" + std::to_string(i) + ".gif")) << "cell " << i;
     unchanged(*w, "picking sets alone");
-    ClickOn(w->imgUra[6]);
+    Click(w->imgUra[6]);
     EXPECT_EQ(program->state().settings.cardBackPath, many + "/ura6.gif");
     EXPECT_FALSE(w->isVisible());
 }
@@ -348,7 +338,7 @@ TEST_F(CardBackChooserWindowTest, AfterAPickTheNextTwoPlayerTableShowsTheNewBack
     const std::string washi = folder.path() + "/card/washi";
     auto w = chooserIn(washi);
     pick(*w, "washi.ura");
-    ClickOn(w->imgUra[2]);
+    Click(w->imgUra[2]);
     const std::string newBack = washi + "/ura2.gif";
     ASSERT_EQ(program->state().settings.cardBackPath, newBack);
 

@@ -1,6 +1,7 @@
 // The record viewer frmRecord on screen: its labels at their places, a
 // known player's statistics, paging over the IDs and the no-data display.
 
+#include "PointerAndKeys.h"
 #include "WidgetTestSupport.h"
 
 #include "games/frmMain.h"
@@ -22,18 +23,6 @@
 #include <map>
 
 namespace {
-
-// A left-button click over the middle of a label, as the window system sends it.
-void ClickOn(QWidget* widget)
-{
-    const QPointF at = QRectF(widget->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-        Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-        Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
 
 std::string TextOf(const QLabel* label)
 {
@@ -211,7 +200,7 @@ TEST_F(RecordViewerWindowTest, ShowsTheAverageInItsShortestForm)
         EXPECT_EQ(TextOf(w.lblPlayerName), players[id].name);
         EXPECT_EQ(TextOf(w.lblAve), players[id].average);
         EXPECT_EQ(TextOf(w.lblCha2), std::to_string(players[id].games) + "回");
-        ClickOn(w.lblNext);
+        Click(w.lblNext);
     }
 }
 
@@ -235,27 +224,27 @@ TEST_F(RecordViewerWindowTest, PagesOverIdsZeroToNextPlayerIdAndStopsAtBothEnds)
     writePlayer(NewPlayerRecord("ひかる", 2));
 
     frmRecord w(*program);
-    ClickOn(w.lblBack);
+    Click(w.lblBack);
     EXPECT_EQ(TextOf(w.lblID), "0") << "≪ at ID 0 changes nothing";
     EXPECT_EQ(TextOf(w.lblPlayerName), "あきら");
     EXPECT_EQ(TextOf(w.lblCha2), "5回");
 
-    ClickOn(w.lblNext);
+    Click(w.lblNext);
     EXPECT_EQ(TextOf(w.lblID), "1");
     EXPECT_EQ(TextOf(w.lblPlayerName), "登録データなし");
     EXPECT_EQ(TextOf(w.lblBattle), "０勝　０敗　０分");
     for (const QLabel* label : valueLabels(w))
         EXPECT_EQ(TextOf(label), "0") << label->objectName().toStdString();
 
-    ClickOn(w.lblNext);
+    Click(w.lblNext);
     EXPECT_EQ(TextOf(w.lblID), "2");
     EXPECT_EQ(TextOf(w.lblPlayerName), "ひかる");
-    ClickOn(w.lblNext);
+    Click(w.lblNext);
     EXPECT_EQ(TextOf(w.lblID), "2") << "≫ at nextPlayerId changes nothing";
     EXPECT_EQ(program->state().browsedId, 2);
 
-    ClickOn(w.lblBack);
-    ClickOn(w.lblBack);
+    Click(w.lblBack);
+    Click(w.lblBack);
     EXPECT_EQ(TextOf(w.lblPlayerName), "あきら");
     EXPECT_EQ(TextOf(w.lblBattle), "2勝　0敗　0分");
 }
@@ -273,10 +262,10 @@ TEST_F(RecordViewerWindowTest, OpensModallyAndNeverWritesAFile)
         auto& w = dynamic_cast<frmRecord&>(d);
         wasModal = w.isModal() && w.isVisible();
         for (int i = 0; i < 4; ++i)
-            ClickOn(w.lblNext);
+            Click(w.lblNext);
         for (int i = 0; i < 4; ++i)
-            ClickOn(w.lblBack);
-        ClickOn(w.lblNext);
+            Click(w.lblBack);
+        Click(w.lblNext);
     });
     {
         frmRecord w(*program);
