@@ -1,5 +1,6 @@
 // Flipstakes: a card game for two players at one computer.
 
+#include "platform/DataFolder.h"
 #include "platform/QtProgram.h"
 
 #include <QApplication>
@@ -24,7 +25,8 @@ int main(int argc, char* argv[])
     if (translator.load(QLocale(QLocale::Japanese), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&translator);
 
-    QtProgram program(QCoreApplication::applicationDirPath().toStdString());
+    const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
+    QtProgram program(programFolder, nullptr, ChooseDataFolder(programFolder));
     program.start();
     return app.exec();
 }

@@ -1,8 +1,8 @@
 #include "platform/ProgramFolder.h"
 
-std::string SettingsFilePath(const std::string& programFolder)
+std::string SettingsFilePath(const std::string& dataFolder)
 {
-    return programFolder + "/Flipstakes.tdf";
+    return dataFolder + "/Flipstakes.tdf";
 }
 
 std::string CardSoundPath(const std::string& programFolder)

@@ -21,9 +21,9 @@ QString Text(const std::string& text)
 
 } // namespace
 
-QtProgram::QtProgram(std::string programFolder, std::unique_ptr<RandomSource> random)
+QtProgram::QtProgram(std::string programFolder, std::unique_ptr<RandomSource> random, std::string dataFolder)
     : random_(random ? std::move(random) : std::make_unique<ClockSeededRandom>())
-    , game_{state_, *this, *random_, std::move(programFolder)}
+    , game_{state_, *this, *random_, programFolder, dataFolder.empty() ? programFolder : std::move(dataFolder)}
 {
 }
 

@@ -27,7 +27,10 @@ class frmTitle;
 class QtProgram : public GameScreen {
 public:
     // programFolder: the folder that holds the program and its data folders.
-    explicit QtProgram(std::string programFolder, std::unique_ptr<RandomSource> random = nullptr);
+    // dataFolder: where the settings and player files live; the program's
+    // folder when not given.
+    explicit QtProgram(std::string programFolder, std::unique_ptr<RandomSource> random = nullptr,
+        std::string dataFolder = {});
     ~QtProgram() override;
     QtProgram(const QtProgram&) = delete;
     QtProgram& operator=(const QtProgram&) = delete;
@@ -39,6 +42,7 @@ public:
     // The card-back chooser's set, kept from one opening to the next.
     CardBackChooserState& cardBackChooserState() { return chooserState_; }
     const std::string& programFolder() const { return game_.programFolder; }
+    const std::string& dataFolder() const { return game_.dataFolder; }
 
     // Start of the run: the title window.
     void start();

@@ -48,20 +48,20 @@ bool ParsePlayerRecord(DelimitedTextFile& line, PlayerRecord& record)
     return ok;
 }
 
-std::string PlayerFilePath(const std::string& programFolder, std::int16_t id)
+std::string PlayerFilePath(const std::string& dataFolder, std::int16_t id)
 {
-    return programFolder + "/Flipstakes" + std::to_string(id) + ".tsd";
+    return dataFolder + "/Flipstakes" + std::to_string(id) + ".tsd";
 }
 
 bool ReadPlayerRecord(GameContext& game, std::int16_t id)
 {
-    auto file = DelimitedTextFile::read(PlayerFilePath(game.programFolder, id));
+    auto file = DelimitedTextFile::read(PlayerFilePath(game.dataFolder, id));
     return file && ParsePlayerRecord(*file, game.state.browsedRecord);
 }
 
 bool WritePlayerRecord(GameContext& game, const PlayerRecord& record)
 {
-    const std::string path = PlayerFilePath(game.programFolder, record.playerId);
+    const std::string path = PlayerFilePath(game.dataFolder, record.playerId);
     if (PlayerRecordLine(record).write(path))
         return true;
     game.screen.showMessage(SaveFailedMessage(path));

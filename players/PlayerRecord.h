@@ -57,8 +57,8 @@ PlayerRecord NewPlayerRecord(const std::string& name, std::int16_t id);
 DelimitedTextFile PlayerRecordLine(const PlayerRecord& record);
 bool ParsePlayerRecord(DelimitedTextFile& line, PlayerRecord& record);
 
-// programFolder + "/Flipstakes" + id + ".tsd"
-std::string PlayerFilePath(const std::string& programFolder, std::int16_t id);
+// dataFolder + "/Flipstakes" + id + ".tsd"
+std::string PlayerFilePath(const std::string& dataFolder, std::int16_t id);
 
 // Reads the player file of id into browsedRecord. False when there is no
 // readable record under this ID; browsedRecord is then left as it was.

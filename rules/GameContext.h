@@ -1,7 +1,8 @@
 #pragma once
 // What the game's procedures work with: the state of the run, the screen and
-// speaker they show their results on, the random numbers of the deal and the
-// program's folder, from which every file path is formed.
+// speaker they show their results on, the random numbers of the deal, the
+// program's folder, from which the paths of the pictures and the sound are
+// formed, and the folder that keeps the settings and the player files.
 
 #include "platform/GameScreen.h"
 #include "platform/RandomSource.h"
@@ -14,4 +15,8 @@ struct GameContext {
     GameScreen& screen;
     RandomSource& random;
     std::string programFolder;
+    // Where the settings file and the player files live: the program's folder
+    // when the player can write there, otherwise a folder of the player's own
+    // (see DataFolder.h).
+    std::string dataFolder;
 };

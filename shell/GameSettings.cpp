@@ -15,7 +15,7 @@ GameSettings DefaultSettings(const std::string& programFolder)
 
 void LoadSettings(GameContext& game)
 {
-    auto file = DelimitedTextFile::read(SettingsFilePath(game.programFolder));
+    auto file = DelimitedTextFile::read(SettingsFilePath(game.dataFolder));
     GameSettings read;
     if (file && file->readText(read.cardBackPath) && file->readText(read.cardFolder)
         && file->readNumber(read.nextPlayerId)) {
@@ -29,7 +29,7 @@ void LoadSettings(GameContext& game)
 bool SaveSettings(GameContext& game)
 {
     const GameSettings& settings = game.state.settings;
-    const std::string path = SettingsFilePath(game.programFolder);
+    const std::string path = SettingsFilePath(game.dataFolder);
     DelimitedTextFile line;
     line.addText(settings.cardBackPath).addText(settings.cardFolder).addNumber(settings.nextPlayerId);
     if (line.write(path))

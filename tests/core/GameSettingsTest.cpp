@@ -16,7 +16,7 @@ protected:
     GameState state;
     ScreenRecorder screen;
     FixedStride random{1};
-    GameContext game{state, screen, random, folder.path()};
+    GameContext game{state, screen, random, folder.path(), folder.path()};
 };
 
 TEST_F(GameSettingsTest, TheDefaultsNameBackOneOfTheStandardSet)
@@ -89,7 +89,7 @@ TEST_F(GameSettingsTest, AFailedWriteIsReportedAndKeepsTheOldFile)
     std::filesystem::remove_all(settingsPath());
 
     WriteFileBytes(settingsPath(), before);
-    GameContext nowhere{state, screen, random, folder.path() + "/missing"};
+    GameContext nowhere{state, screen, random, folder.path() + "/missing", folder.path() + "/missing"};
     EXPECT_FALSE(SaveSettings(nowhere));
     EXPECT_EQ(ReadFileBytes(settingsPath()), before);
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))

@@ -214,7 +214,7 @@ TEST_F(PlayerSelectionFlowTest, AFailedRegistrationChangesNothingElse)
     state.browsedId = 1;
     state.settings.nextPlayerId = 1;
     const PlayerRecord before = state.browsedRecord;
-    GameContext nowhere{state, screen, random, folder.path() + "/missing"};
+    GameContext nowhere{state, screen, random, folder.path() + "/missing", folder.path() + "/missing"};
     EXPECT_FALSE(RegisterPlayer(nowhere, "だれ"));
     EXPECT_EQ(state.settings.nextPlayerId, 1);
     EXPECT_EQ(state.browsedRecord, before);

@@ -91,7 +91,7 @@ TEST_F(ProgramFlowTest, TheMainMenuLoadsSettingsThenBuildsTheDeck)
 {
     GameState fresh;
     ScreenRecorder freshScreen;
-    GameContext run{fresh, freshScreen, random, folder.path()};
+    GameContext run{fresh, freshScreen, random, folder.path(), folder.path()};
     MainMenuLoad(run);
     EXPECT_EQ(fresh.settings, DefaultSettings(folder.path()));
     EXPECT_TRUE(FileExists(settingsFile()));

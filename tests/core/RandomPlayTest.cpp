@@ -100,7 +100,7 @@ protected:
     ScreenRecorder screen;
     std::mt19937 generator;
     RandomSeeded random{generator};
-    GameContext game{state, screen, random, folder.path()};
+    GameContext game{state, screen, random, folder.path(), folder.path()};
 };
 
 TEST_F(RandomPlayTest, TwoPlayerGamesKeepTheRules)

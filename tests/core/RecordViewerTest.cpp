@@ -62,7 +62,7 @@ protected:
     GameState state;
     ScreenRecorder screen;
     FixedStride random{1};
-    GameContext game{state, screen, random, folder.path()};
+    GameContext game{state, screen, random, folder.path(), folder.path()};
 };
 
 TEST(ShortestSingleTextTest, ShowsAtMostSevenSignificantDigitsWithoutExponentOrTrailingZeros)

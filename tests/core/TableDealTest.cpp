@@ -90,7 +90,7 @@ TEST_F(TableDealTest, TheStrideComesFromTheRandomNumberAtBothEndsOfItsRange)
     for (const auto& [r, stride] : std::vector<std::pair<double, int>>{{0.0, 1}, {0.999999, 51}, {1.0 / 51, 2}}) {
         EdgeSource source;
         source.r = r;
-        GameContext edge{state, screen, source, folder.path()};
+        GameContext edge{state, screen, source, folder.path(), folder.path()};
         for (int p = 1; p <= 52; ++p)
             state.board[p].imageNumber = 0;
         EXPECT_EQ(LayDeckOnBoard(edge), stride) << r;

@@ -165,5 +165,5 @@ protected:
     GameState state;
     ScreenRecorder screen;
     FixedStride random{1};
-    GameContext game{state, screen, random, folder.path()};
+    GameContext game{state, screen, random, folder.path(), folder.path()};
 };
