@@ -2,6 +2,7 @@
 
 #include "platform/QtFonts.h"
 #include "platform/QtModal.h"
+#include "platform/QtOutlinedLabel.h"
 #include "platform/QtProgram.h"
 #include "players/frmJoinup.h"
 
@@ -45,11 +46,18 @@ SelectionWindow::SelectionWindow(QtProgram& program, GameMode mode, QWidget* par
     const QFont arrow = GameFont(GameFace::MsPMincho, 27.75);
     const QFont text = GameFont(GameFace::HgSeikaisho, 15.75);
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+    // The brush face draws I and 1 alike, so "ID" reads as "1D"; its two
+    // letters come from the Mincho face, whose I has serifs.
+    QFont idCaption = text;
+    idCaption.setFamilies(QStringList{QStringLiteral("IPAPMincho")} + GameFontFamilies(GameFace::HgSeikaisho));
 
-    lblBack = makeLabel("lblBack", place(L::lblBack), QString::fromUtf8("≪"), arrow);
-    lblSelect = makeLabel("lblSelect", place(L::lblSelect), QString::fromUtf8("決定"), button);
-    lblJoinup = makeLabel("lblJoinup", place(L::lblJoinup), QString::fromUtf8("登録"), button);
-    lblNext = makeLabel("lblNext", place(L::lblNext), QString::fromUtf8("≫"), arrow);
+    // The four buttons centre their text: a framed label would otherwise
+    // indent it by half a letter and cut it off at the right and the bottom.
+    lblBack = makeLabel("lblBack", place(L::lblBack), QString::fromUtf8("≪"), arrow, Qt::AlignCenter);
+    lblSelect = makeLabel<OutlinedLabel>("lblSelect", place(L::lblSelect), QString::fromUtf8("決定"), button,
+        Qt::AlignCenter);
+    lblJoinup = makeLabel("lblJoinup", place(L::lblJoinup), QString::fromUtf8("登録"), button, Qt::AlignCenter);
+    lblNext = makeLabel("lblNext", place(L::lblNext), QString::fromUtf8("≫"), arrow, Qt::AlignCenter);
     for (QLabel* label : {lblBack, lblSelect, lblJoinup, lblNext}) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
@@ -62,7 +70,7 @@ SelectionWindow::SelectionWindow(QtProgram& program, GameMode mode, QWidget* par
         palette.setColor(QPalette::Disabled, QPalette::Light, QColor(255, 255, 255));
         label->setPalette(palette);
     }
-    Label1 = makeLabel("Label1", place(L::Label1), QStringLiteral("ID"), text, centred);
+    Label1 = makeLabel("Label1", place(L::Label1), QStringLiteral("ID"), idCaption, centred);
     lblID = makeLabel("lblID", place(L::lblID), QString::fromUtf8("０"), text, centred);
     lblPlayerName = makeLabel("lblPlayerName", place(L::lblPlayerName), QString::fromUtf8("プレイヤーネーム"), text);
     lblBattle = makeLabel("lblBattle", place(L::lblBattle), QString::fromUtf8("ｎ勝　ｍ負　ｌ分"), text, centred);
@@ -89,10 +97,11 @@ SelectionWindow::SelectionWindow(QtProgram& program, GameMode mode, QWidget* par
     Form_Load();
 }
 
+template <class Label>
 QLabel* SelectionWindow::makeLabel(const char* name, const TwipsBox& box, const QString& text, const QFont& font,
     Qt::Alignment alignment)
 {
-    auto* label = new QLabel(text, this);
+    auto* label = new Label(text, this);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(box.pixels());
     label->setFont(font);
@@ -153,11 +162,13 @@ void SelectionWindow::showSelection()
     lblSelect->setEnabled(view.selectEnabled);
     lblJoinup->setEnabled(view.joinupEnabled);
     // 決定's colour shows while it is enabled; disabled it is drawn greyed.
+    // Yellow is ringed in black, in a black border, to read on the grey.
     QPalette palette = lblSelect->palette();
     const QColor colour = view.selectYellow ? QColor(255, 255, 0) : QColor(0, 0, 0);
     palette.setColor(QPalette::Active, QPalette::WindowText, colour);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
     lblSelect->setPalette(palette);
+    static_cast<OutlinedLabel*>(lblSelect)->setOutline(view.selectYellow ? QColor(0, 0, 0) : QColor());
 }
 
 bool SelectionWindow::eventFilter(QObject* watched, QEvent* event)

@@ -69,6 +69,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    template <class Label = QLabel>
     QLabel* makeLabel(const char* name, const TwipsBox& box, const QString& text, const QFont& font,
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
     void showSelection();

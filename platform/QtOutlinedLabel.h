@@ -1,0 +1,24 @@
+#pragma once
+// A label whose text can be drawn ringed in a second colour, for a light
+// text colour on a light window: the text keeps its colour, and a one-pixel
+// outline and the border in the outline colour make it stand out. Without an
+// outline, or while disabled, it is drawn as any label.
+
+#include <QColor>
+#include <QLabel>
+
+class OutlinedLabel : public QLabel {
+    Q_OBJECT
+public:
+    OutlinedLabel(const QString& text, QWidget* parent);
+
+    // An invalid colour draws no outline.
+    void setOutline(const QColor& colour);
+    QColor outline() const { return outline_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor outline_;
+};
