@@ -46,12 +46,29 @@ bool DelimitedTextFile::write(const std::string& path, std::string* error) const
     return WriteFileAtomically(path, line(), error);
 }
 
+bool DelimitedTextFile::canHold(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return c != '"' && byte >= 0x20 && byte != 0x7F;
+}
+
+bool DelimitedTextFile::canHold(std::string_view text)
+{
+    for (char c : text) {
+        if (!canHold(c))
+            return false;
+    }
+    return true;
+}
+
 std::optional<DelimitedTextFile> DelimitedTextFile::read(const std::string& path)
 {
     std::string bytes;
     if (!ReadWholeFile(path, bytes))
         return std::nullopt;
-    const auto text = DecodeFileText(bytes);
+    // The encoding is judged on the line that is read. A line break is the
+    // same byte in UTF-8 and in Shift-JIS, and never part of a character.
+    const auto text = DecodeFileText(std::string_view(bytes).substr(0, bytes.find('\n')));
     if (!text)
         return std::nullopt;
     return parse(*text);
@@ -64,7 +81,7 @@ DelimitedTextFile DelimitedTextFile::parse(std::string_view content)
     std::string_view line = content.substr(0, lineEnd);
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    if (line.empty())
+    if (line.find_first_not_of(" \t") == std::string_view::npos)
         return file;
 
     std::size_t i = 0;
@@ -74,19 +91,23 @@ DelimitedTextFile DelimitedTextFile::parse(std::string_view content)
         Field field;
         if (i < line.size() && line[i] == '"') {
             const auto close = line.find('"', i + 1);
-            const auto end = close == std::string_view::npos ? line.size() : close;
-            field.text = std::string(line.substr(i + 1, end - i - 1));
+            if (close == std::string_view::npos)
+                break; // no closing quote
+            field.text = std::string(line.substr(i + 1, close - i - 1));
             field.quoted = true;
-            i = end == line.size() ? end : end + 1;
-            // Anything between the closing quote and the comma is dropped.
-            while (i < line.size() && line[i] != ',')
+            i = close + 1;
+            while (i < line.size() && IsBlank(line[i]))
                 ++i;
+            if (i < line.size() && line[i] != ',')
+                break; // more text after the closing quote
         } else {
             const auto comma = line.find(',', i);
             const auto end = comma == std::string_view::npos ? line.size() : comma;
             auto raw = line.substr(i, end - i);
             while (!raw.empty() && IsBlank(raw.back()))
                 raw.remove_suffix(1);
+            if (raw.find('"') != std::string_view::npos)
+                break; // a double quote in an unquoted field
             field.text = std::string(raw);
             i = end;
         }

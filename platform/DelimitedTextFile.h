@@ -8,8 +8,16 @@
 // Reading takes the first line of the file (CR LF or LF), splits it at the
 // commas that stand outside double quotes and skips blanks in front of each
 // field. A number that is not plain decimal or does not fit 16 bits makes the
-// read of that field fail. Text is written as UTF-8; a file that is not valid
-// UTF-8 is read as Shift-JIS, as written on a Japanese Windows system.
+// read of that field fail. Text is written as UTF-8; a line that is not valid
+// UTF-8 is read as Shift-JIS, as written on a Japanese Windows system. What
+// follows the first line is not read at all.
+//
+// A field that would not read back the same once written again is malformed:
+// a quoted field without its closing quote (the line was cut), anything but
+// blanks between a closing quote and the next comma, and a double quote in an
+// unquoted field. The line's fields end before the first malformed one, so
+// reading it fails like reading past the end of the line. A line that is
+// empty or holds only blanks has no field.
 
 #include <cstdint>
 #include <optional>
@@ -35,6 +43,13 @@ public:
     std::string line() const;
     // Replaces the file at path with the line, safely (see AtomicFile.h).
     bool write(const std::string& path, std::string* error = nullptr) const;
+
+    // Whether a text field can hold the character, or every character of
+    // the text, and give it back unchanged: not the double quote, which has
+    // no escape, nor a control character (C0 or DEL), of which a line break
+    // would end the line. None of them belongs in a name or a path.
+    static bool canHold(char c);
+    static bool canHold(std::string_view text);
 
     // Reading: the fields of the first line of a file, or of a text.
     static std::optional<DelimitedTextFile> read(const std::string& path);

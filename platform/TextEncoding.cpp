@@ -66,7 +66,9 @@ std::optional<std::string> ShiftJisToUtf8(std::string_view bytes)
 std::optional<std::string> DecodeFileText(std::string_view bytes)
 {
     if (IsValidUtf8(bytes)) {
-        if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        // Every mark, so that the text never begins with one and reads the
+        // same when it is written and read again.
+        while (bytes.substr(0, 3) == "\xEF\xBB\xBF")
             bytes.remove_prefix(3);
         return std::string(bytes);
     }

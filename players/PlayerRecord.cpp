@@ -3,6 +3,10 @@
 #include "platform/DelimitedTextFile.h"
 #include "rules/GameContext.h"
 
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+
 PlayerRecord NewPlayerRecord(const std::string& name, std::int16_t id)
 {
     PlayerRecord record;
@@ -51,6 +55,35 @@ bool ParsePlayerRecord(DelimitedTextFile& line, PlayerRecord& record)
 std::string PlayerFilePath(const std::string& dataFolder, std::int16_t id)
 {
     return dataFolder + "/Flipstakes" + std::to_string(id) + ".tsd";
+}
+
+std::optional<std::int16_t> PlayerIdOfFileName(std::string_view fileName)
+{
+    constexpr std::string_view prefix = "Flipstakes";
+    constexpr std::string_view suffix = ".tsd";
+    if (fileName.size() <= prefix.size() + suffix.size() || !fileName.starts_with(prefix)
+        || !fileName.ends_with(suffix))
+        return std::nullopt;
+    const std::string_view digits = fileName.substr(prefix.size(), fileName.size() - prefix.size() - suffix.size());
+    std::int16_t id = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    // Only the name PlayerFilePath gives: no sign but "-", no leading zero.
+    if (error != std::errc() || end != digits.data() + digits.size() || std::to_string(id) != digits)
+        return std::nullopt;
+    return id;
+}
+
+std::optional<std::int16_t> HighestPlayerFileId(const std::string& dataFolder)
+{
+    std::optional<std::int16_t> highest;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(dataFolder, error), end; !error && it != end; it.increment(error)) {
+        const auto id = PlayerIdOfFileName(it->path().filename().string());
+        std::error_code ignored;
+        if (id && !it->is_directory(ignored) && (!highest || *id > *highest))
+            highest = id;
+    }
+    return highest;
 }
 
 bool ReadPlayerRecord(GameContext& game, std::int16_t id)

@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct GameContext;
 struct GameState;
@@ -59,6 +61,14 @@ bool ParsePlayerRecord(DelimitedTextFile& line, PlayerRecord& record);
 
 // dataFolder + "/Flipstakes" + id + ".tsd"
 std::string PlayerFilePath(const std::string& dataFolder, std::int16_t id);
+
+// The ID whose player file has this name (a name PlayerFilePath forms, the
+// ID exactly as it writes it), or nothing.
+std::optional<std::int16_t> PlayerIdOfFileName(std::string_view fileName);
+
+// The highest ID that has a player file in the folder (readable or not), or
+// nothing when there is none.
+std::optional<std::int16_t> HighestPlayerFileId(const std::string& dataFolder);
 
 // Reads the player file of id into browsedRecord. False when there is no
 // readable record under this ID; browsedRecord is then left as it was.

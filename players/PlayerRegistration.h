@@ -9,11 +9,15 @@
 
 struct GameContext;
 
-// The name as the name box keeps it: everything as typed but the double
-// quote, which the player file has no way to hold.
-std::string WithoutDoubleQuotes(std::string_view name);
+// The name as the name box keeps it: everything as typed but what the
+// player file cannot hold (DelimitedTextFile::canHold): the double quote and
+// the control characters, line breaks and tabs among them.
+std::string NameAsKept(std::string_view name);
 
-// Registers name under browsedId; browsedRecord becomes the new record.
-// False when the player's file could not be written (the player has been
-// told); then nothing else changes.
+// Registers name under browsedId; browsedRecord becomes the new record. A
+// file already at that ID, which the game could not read, is first moved
+// aside (UnreadablePlayerFile.h) and the player is told. False when that file
+// could not be moved or the player's file could not be written (the player
+// has been told either way); browsedRecord and the settings then stay as
+// they were.
 bool RegisterPlayer(GameContext& game, const std::string& name);

@@ -1,5 +1,6 @@
 #include "players/frmJoinup.h"
 
+#include "platform/DelimitedTextFile.h"
 #include "platform/QtFonts.h"
 #include "platform/QtProgram.h"
 #include "players/PlayerRegistration.h"
@@ -15,7 +16,9 @@
 
 namespace {
 
-// Drops every double quote from what is typed or pasted and keeps the rest
+// Drops what the player file cannot hold (NameAsKept: the double quote and
+// the control characters, line breaks and tabs among them) from what is
+// typed, pasted or entered through an input method, and keeps the rest
 // exactly as it came, the caret staying after the last character kept.
 class NameValidator : public QValidator {
 public:
@@ -23,10 +26,11 @@ public:
 
     State validate(QString& input, int& pos) const override
     {
-        if (!input.contains(QLatin1Char('"')))
-            return Acceptable;
-        pos -= static_cast<int>(input.left(pos).count(QLatin1Char('"')));
-        input = QString::fromStdString(WithoutDoubleQuotes(input.toStdString()));
+        const auto dropped = [](QChar c) {
+            return c.unicode() < 0x80 && !DelimitedTextFile::canHold(static_cast<char>(c.unicode()));
+        };
+        pos -= static_cast<int>(std::count_if(input.begin(), input.begin() + pos, dropped));
+        input.removeIf(dropped);
         return Acceptable;
     }
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Registering a new player: the name is typed into the box and ＯＫ gives
 // the player the free ID that the selection window shows. The box holds
-// "名前" each time the window opens and takes no double quote, which the
-// player file has no way to hold.
+// "名前" each time the window opens and takes no double quote and no control
+// character (a line break, a tab), which the player file has no way to hold.
 
 #include "platform/QtTwips.h"
 

@@ -39,6 +39,12 @@ bool ReadCardBackSet(const std::string& path, std::int16_t& count, std::string& 
     return true;
 }
 
+std::string UnstorableSetFolderMessage(const std::string& setFolder)
+{
+    return "「" + setFolder + "」の名前には設定に書き込めない文字（\" や改行など）が入っているため、"
+           "このフォルダのカードは選べません。";
+}
+
 CardBackChooser::CardBackChooser(GameContext& game, CardBackChooserState& state, PictureCheck pictureReadable)
     : game_(game), state_(state), pictureReadable_(pictureReadable ? std::move(pictureReadable) : FileIsPresent)
 {
@@ -77,6 +83,12 @@ bool CardBackChooser::takeBack(int cell, const std::function<void()>& closeChoos
 {
     if (!cellTakesBack(cell))
         return false;
+    // The settings file has no way to hold such a path: stored, it would
+    // read back as another path, or not at all.
+    if (!DelimitedTextFile::canHold(state_.backSetFolder)) {
+        game_.screen.showMessage(UnstorableSetFolderMessage(state_.backSetFolder));
+        return false;
+    }
     GameSettings& settings = game_.state.settings;
     settings.cardBackPath = CardBackPicturePath(state_.backSetFolder, cell);
     settings.cardFolder = state_.backSetFolder;

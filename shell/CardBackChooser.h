@@ -16,7 +16,10 @@
 // - a back whose picture is missing shows a drawn back in its cell;
 // - a click on a cell that shows no back of the picked set (no set picked
 //   yet in this opening, a cell at or past the set's count, a missing
-//   picture) changes nothing, so cardBackPath always names a picture.
+//   picture) changes nothing, so cardBackPath always names a picture;
+// - a set whose folder's path holds a double quote or a control character (a
+//   line break, say), which the settings file cannot hold, gives no back: a
+//   click on a cell says so in a message and changes nothing.
 
 #include <array>
 #include <cstdint>
@@ -66,6 +69,9 @@ struct CardBackChooserView {
     bool operator==(const CardBackChooserView&) const = default;
 };
 
+// The message for a set whose folder the settings file cannot hold.
+std::string UnstorableSetFolderMessage(const std::string& setFolder);
+
 class CardBackChooser {
 public:
     // Tells whether a back's picture can be shown. By default: the file is there.
@@ -88,7 +94,8 @@ public:
     // cardFolder are set, the working folder becomes the program's folder,
     // the settings are written, closeChooser closes the window and the
     // two-player table is dealt afresh. False, with nothing changed, when
-    // the cell shows no back of the picked set.
+    // the cell shows no back of the picked set, or when the set's folder
+    // cannot be stored in the settings (the player is told why).
     bool takeBack(int cell, const std::function<void()>& closeChooser);
 
     const CardBackChooserView& view() const { return view_; }

@@ -2,7 +2,9 @@
 
 #include "platform/DelimitedTextFile.h"
 #include "platform/ProgramFolder.h"
+#include "players/PlayerRecord.h"
 #include "rules/GameContext.h"
+#include "rules/Int16.h"
 
 GameSettings DefaultSettings(const std::string& programFolder)
 {
@@ -22,7 +24,14 @@ void LoadSettings(GameContext& game)
         game.state.settings = read;
         return;
     }
-    game.state.settings = DefaultSettings(game.programFolder);
+    // Every registered player stays within reach of paging: the next ID
+    // lies past the highest ID that has a player file.
+    GameSettings defaults = DefaultSettings(game.programFolder);
+    if (const auto highest = HighestPlayerFileId(game.dataFolder); highest && *highest >= defaults.nextPlayerId) {
+        defaults.nextPlayerId = *highest;
+        AddCapped(defaults.nextPlayerId, 1);
+    }
+    game.state.settings = defaults;
     SaveSettings(game);
 }
 

@@ -21,7 +21,9 @@ GameSettings DefaultSettings(const std::string& programFolder);
 
 // Fills the settings from the file. When the file is missing or cannot be
 // read (fewer than three fields, a third field that is not a 16-bit number)
-// the defaults are taken and written at once.
+// the defaults are taken and written at once, with one change: nextPlayerId
+// is raised past the highest ID that has a player file in the data folder,
+// so that no registered player drops out of reach.
 void LoadSettings(GameContext& game);
 
 // Replaces the settings file with the current values, safely. A failed write

@@ -3,6 +3,7 @@
 #include "platform/ProgramFolder.h"
 #include "rules/Deck.h"
 #include "rules/GameContext.h"
+#include "shell/StrayTemporaryFiles.h"
 
 std::array<bool, 5> MenuEmphasis(MenuEntry underPointer)
 {
@@ -14,6 +15,7 @@ std::array<bool, 5> MenuEmphasis(MenuEntry underPointer)
 
 void MainMenuLoad(GameContext& game)
 {
+    RemoveStrayTemporaryFiles(game.dataFolder);
     LoadSettings(game);
     BuildDeck(game);
 }

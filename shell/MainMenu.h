@@ -16,7 +16,9 @@ enum class MenuEntry { Battle, Record, Config, End, Single, None };
 // them or over the background: only that entry is bold.
 std::array<bool, 5> MenuEmphasis(MenuEntry underPointer);
 
-// The menu's Load: the settings, then the deck (which opens the card sound).
+// The menu's Load, once per run: the temporary files left by a run that died
+// while saving are removed, then the settings are read and the deck is built
+// (which opens the card sound).
 void MainMenuLoad(GameContext& game);
 
 // "ＥＸＩＴ": asks, and on Yes closes the card sound, writes the settings and

@@ -200,6 +200,30 @@ TEST_F(CardBackChooserTest, AClickOnACellThatShowsNoBackOfThePickedSetChangesNot
     EXPECT_EQ(closed, 0);
 }
 
+TEST_F(CardBackChooserTest, ASetWhoseFolderTheSettingsCannotHoldGivesNoBackAndSaysWhy)
+{
+    ASSERT_TRUE(SaveSettings(game));
+    const std::string fileBefore = settingsFile();
+    for (const std::string name : {"My \"deck\"", "two\nlines", "tab\there", "bell\x07", "del\x7f"}) {
+        SCOPED_TRACE(name);
+        const std::string setFolder = makeSet(name, "odd.ura", "2,\"変な場所\"\r\n", {0, 1});
+        fs::current_path(setFolder);
+        screen.messages.clear();
+        const GameState stateBefore = state;
+        CardBackChooser chooser(game, chooserState);
+        ASSERT_TRUE(chooser.pickSet(setFolder, "odd.ura")) << "the backs can be looked at";
+        EXPECT_TRUE(chooser.cellTakesBack(1));
+        int closed = 0;
+        EXPECT_FALSE(chooser.takeBack(1, [&] { ++closed; }));
+        EXPECT_EQ(closed, 0) << "the chooser stays open";
+        EXPECT_EQ(screen.messages, std::vector<std::string>{UnstorableSetFolderMessage(setFolder + "/")});
+        EXPECT_EQ(state, stateBefore);
+        EXPECT_EQ(settingsFile(), fileBefore);
+        EXPECT_EQ(fs::current_path(), fs::path(setFolder)) << "the working folder stays where the player walked";
+    }
+    EXPECT_NE(UnstorableSetFolderMessage("/x/").find("改行"), std::string::npos);
+}
+
 TEST_F(CardBackChooserTest, TakingABackStoresItClosesTheChooserAndDealsTheTwoPlayerTableAfresh)
 {
     const std::string setFolder = makeSet("washi", "washi.ura", "3,\"和紙セット\"\r\n", {0, 1, 2});

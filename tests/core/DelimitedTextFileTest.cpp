@@ -3,6 +3,8 @@
 #include "platform/DelimitedTextFile.h"
 #include "platform/TextEncoding.h"
 
+#include <variant>
+
 namespace {
 
 using Field = DelimitedTextFile::Field;
@@ -20,14 +22,37 @@ TEST(DelimitedTextFileTest, SplitsTheFirstLineAtCommasOutsideQuotes)
         {"\"a,b\",12\r\nignored", {{"a,b", true}, {"12", false}}},
         {"  \"x\",   -3  ,7\n", {{"x", true}, {"-3", false}, {"7", false}}},
         {"plain text,\"\"", {{"plain text", false}, {"", true}}},
-        {"\"open quote", {{"open quote", true}}},
-        {"\"a\"junk,5", {{"a", true}, {"5", false}}},
+        {"\"a\"  ,5\t", {{"a", true}, {"5", false}}},
         {"1,,2,", {{"1", false}, {"", false}, {"2", false}, {"", false}}},
         {"\r\n\"second line\"", {}},
         {"", {}},
+        {" \t \r\n", {}},
     };
     for (const auto& [text, fields] : cases)
         EXPECT_EQ(DelimitedTextFile::parse(text).fields(), fields) << text;
+}
+
+TEST(DelimitedTextFileTest, TheLineEndsBeforeAFieldThatWouldNotReadBackTheSame)
+{
+    const std::vector<std::pair<std::string, std::vector<Field>>> cases = {
+        // Written back as "a"b" it would read as a.
+        {"a\"b,1,0", {}},
+        {"\"名前\",3,x\",4", {{"名前", true}, {"3", false}}},
+        // A line cut inside a quoted text: what followed is lost.
+        {"\"open quote", {}},
+        {"5,\"open, quote\r\n\"rest\"", {{"5", false}}},
+        // Text after the closing quote would be dropped.
+        {"\"a\"junk,5", {}},
+        {"\"a\" \"b\",5", {}},
+        {"\"a\"\"b\",5", {}},
+        {"7,\"title\"x", {{"7", false}}},
+    };
+    for (const auto& [text, fields] : cases)
+        EXPECT_EQ(DelimitedTextFile::parse(text).fields(), fields) << text;
+
+    auto line = DelimitedTextFile::parse("a\"b,1");
+    std::string text;
+    EXPECT_FALSE(line.readText(text)) << "reading the malformed field fails";
 }
 
 TEST(DelimitedTextFileTest, ReadsNumbersOnlyWhenTheyFitSixteenBits)
@@ -76,10 +101,64 @@ TEST(DelimitedTextFileTest, ReadsBackWhatItWrote)
     EXPECT_FALSE(DelimitedTextFile::read(folder.path() + "/none.ura"));
 }
 
+// The values a reader takes from a line: a number where the field reads as
+// one, its text otherwise.
+using Value = std::variant<std::int16_t, std::string>;
+std::vector<Value> ValuesOf(DelimitedTextFile line)
+{
+    std::vector<Value> values;
+    for (std::size_t i = 0; i < line.fields().size(); ++i) {
+        std::int16_t number = 0;
+        std::string text;
+        if (DelimitedTextFile probe = line; probe.readNumber(number)) {
+            values.emplace_back(number);
+            line = probe;
+        } else {
+            EXPECT_TRUE(line.readText(text));
+            values.emplace_back(text);
+        }
+    }
+    return values;
+}
+
+DelimitedTextFile LineOf(const std::vector<Value>& values)
+{
+    DelimitedTextFile line;
+    for (const Value& value : values) {
+        if (const auto* number = std::get_if<std::int16_t>(&value))
+            line.addNumber(*number);
+        else
+            line.addText(std::get<std::string>(value));
+    }
+    return line;
+}
+
+TEST(DelimitedTextFileTest, WhatReadsAsValidWritesBackAndReadsAgainTheSame)
+{
+    const std::vector<std::string> lines = {
+        "\"名前\",3,0,-7\r\n",
+        "  plain text ,  +12 ,007,\"  spaced  \"\n",
+        "1,,2,",
+        "\"a,b\"\t,\"\"",
+        "a\rb,\"c\rd\",e\r\r\n",
+        "\"名前\",3,x\",4",
+        "\xEF\xBB\xBFbom,1",
+        " ",
+    };
+    for (const std::string& text : lines) {
+        SCOPED_TRACE(text);
+        const DelimitedTextFile first = DelimitedTextFile::parse(text);
+        EXPECT_EQ(DelimitedTextFile::parse(first.line()).fields(), first.fields()) << "as fields";
+        const std::vector<Value> values = ValuesOf(first);
+        EXPECT_EQ(ValuesOf(DelimitedTextFile::parse(LineOf(values).line())), values) << "as values";
+    }
+}
+
 TEST(TextEncodingTest, KeepsUtf8AndConvertsShiftJis)
 {
     EXPECT_EQ(DecodeFileText("名前, abc"), "名前, abc");
     EXPECT_EQ(DecodeFileText("\xEF\xBB\xBF\"x\""), "\"x\"") << "a byte-order mark is dropped";
+    EXPECT_EQ(DecodeFileText("\xEF\xBB\xBF\xEF\xBB\xBFx"), "x") << "so are two, which would not read back the same";
     EXPECT_EQ(DecodeFileText("\"\x83\x4A\x81\x5B\x83\x68\""), "\"カード\"");
     EXPECT_FALSE(DecodeFileText("\x82")) << "a cut Shift-JIS character is not text";
     EXPECT_TRUE(IsValidUtf8("ｶﾞ全角　"));

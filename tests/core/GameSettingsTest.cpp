@@ -64,6 +64,59 @@ TEST_F(GameSettingsTest, AnUnreadableFileIsReplacedByTheDefaults)
     }
 }
 
+TEST_F(GameSettingsTest, TheFallBackKeepsEveryRegisteredPlayerWithinReach)
+{
+    for (int id = 0; id <= 5; ++id)
+        WriteFileBytes(folder.path() + "/Flipstakes" + std::to_string(id) + ".tsd", "\"p\"," + std::to_string(id));
+    WriteFileBytes(settingsPath(), "\"/a/ura1.gif\",\"/a/\"\r\n");
+    LoadSettings(game);
+    GameSettings expected = DefaultSettings(folder.path());
+    expected.nextPlayerId = 6;
+    EXPECT_EQ(state.settings, expected) << "paging reaches ID 5 and the free ID after it";
+    EXPECT_EQ(ReadFileBytes(settingsPath()), defaultLine().replace(defaultLine().size() - 3, 1, "6"));
+
+    // A settings file that reads is used as it stands, whatever player files lie beside it.
+    WriteFileBytes(settingsPath(), "\"/a/ura1.gif\",\"/a/\",2\r\n");
+    LoadSettings(game);
+    EXPECT_EQ(state.settings.nextPlayerId, 2);
+}
+
+TEST_F(GameSettingsTest, OnlyThePlayerFilesOwnNamesRaiseTheFallBacksNextId)
+{
+    const struct {
+        const char* what;
+        std::vector<std::string> names;
+        int nextPlayerId;
+    } cases[] = {
+        {"no player file", {}, 1},
+        {"only ID 0", {"Flipstakes0.tsd"}, 1},
+        {"an unreadable file counts", {"Flipstakes0.tsd", "Flipstakes3.tsd"}, 4},
+        {"names the game never writes", {"Flipstakes07.tsd", "Flipstakes+8.tsd", "Flipstakes40000.tsd",
+             "Flipstakes9.tsd.unreadable", "Flipstakes9.tsd.Ab12Cd", "flipstakes9.tsd", "Flipstakes9.TSD",
+             "Flipstakes 9.tsd", "Flipstakes.tsd"}, 1},
+        {"the highest ID stays within 16 bits", {"Flipstakes32767.tsd", "Flipstakes2.tsd"}, 32767},
+        {"negative IDs", {"Flipstakes-5.tsd"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder data;
+        for (const std::string& name : c.names)
+            WriteFileBytes(data.path() + "/" + name, "");
+        GameContext other{state, screen, random, folder.path(), data.path()};
+        LoadSettings(other);
+        GameSettings expected = DefaultSettings(folder.path());
+        expected.nextPlayerId = static_cast<std::int16_t>(c.nextPlayerId);
+        EXPECT_EQ(state.settings, expected);
+    }
+
+    // A folder under a player file's name is no player.
+    TempFolder data;
+    std::filesystem::create_directory(data.path() + "/Flipstakes12.tsd");
+    GameContext other{state, screen, random, folder.path(), data.path()};
+    LoadSettings(other);
+    EXPECT_EQ(state.settings.nextPlayerId, 1);
+}
+
 TEST_F(GameSettingsTest, SaveSettingsWritesTheThreeValuesInOrder)
 {
     state.settings = {"/sets/和紙/ura0.gif", "/sets/和紙/", 12};

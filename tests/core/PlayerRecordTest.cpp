@@ -58,6 +58,10 @@ TEST_F(PlayerRecordTest, AnUnreadableFileMeansNoPlayerAndLeavesTheBrowsedRecord)
         {"a number below -32768", "\"小さい\",4,-32769" + zeros29.substr(2) + "\r\n"},
         {"a number field that is text", "\"文字\",4,\"x\"" + zeros29.substr(2) + "\r\n"},
         {"an empty number field", "\"空\",4," + zeros29.substr(3) + "\r\n"},
+        // Written back as "a"b" it would read as a.
+        {"an unquoted name holding a double quote", "a\"b,4" + zeros29 + "\r\n"},
+        {"a name with more after its closing quote", "\"a\"b\",4" + zeros29 + "\r\n"},
+        {"a name cut by a line break", "\"山田\r\n太郎\",4" + zeros29 + "\r\n"},
     };
     for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
@@ -82,6 +86,22 @@ TEST_F(PlayerRecordTest, FilesFromAJapaneseWindowsSystemReadInShiftJis)
     EXPECT_EQ(state.browsedRecord.playerId, 5);
     EXPECT_EQ(state.browsedRecord.soloGames, 0);
     EXPECT_EQ(state.browsedRecord.soloHands[8], 28);
+}
+
+TEST_F(PlayerRecordTest, TheEncodingIsJudgedOnTheRecordsLineAlone)
+{
+    // A stray byte after a UTF-8 record does not turn the record into Shift-JIS.
+    const std::string record = "\"名前\",3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    for (const std::string& after : {std::string("\xB1"), std::string("\xB1\r\n"), std::string("\n\x82\xA0")}) {
+        WriteFileBytes(folder.path() + "/Flipstakes3.tsd", record + after);
+        ASSERT_TRUE(ReadPlayerRecord(game, 3));
+        EXPECT_EQ(state.browsedRecord, NewPlayerRecord("名前", 3));
+    }
+    // Nor does UTF-8 after a Shift-JIS record make it unreadable.
+    WriteFileBytes(folder.path() + "/Flipstakes3.tsd",
+        "\"\x96\xbc\x91\x4f\",3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n名前\r\n");
+    ASSERT_TRUE(ReadPlayerRecord(game, 3));
+    EXPECT_EQ(state.browsedRecord.playerName, "名前");
 }
 
 TEST_F(PlayerRecordTest, FillSeatCopiesTheWholeRecordAndCountsTheGame)

@@ -202,11 +202,37 @@ TEST_F(PlayerSelectionFlowTest, RegisteringAtZeroThenOneMovesNextPlayerIdOnce)
 
 TEST_F(PlayerSelectionFlowTest, ADoubleQuoteNeverReachesThePlayerFile)
 {
-    EXPECT_EQ(WithoutDoubleQuotes("\"Ace\" 太郎\""), "Ace 太郎");
-    EXPECT_EQ(WithoutDoubleQuotes("名前"), "名前");
+    EXPECT_EQ(NameAsKept("\"Ace\" 太郎\""), "Ace 太郎");
+    EXPECT_EQ(NameAsKept("名前"), "名前");
     ASSERT_TRUE(RegisterPlayer(game, "a\"b"));
     ASSERT_TRUE(ReadPlayerRecord(game, 0));
     EXPECT_EQ(state.browsedRecord.playerName, "ab");
+}
+
+TEST_F(PlayerSelectionFlowTest, NoControlCharacterReachesThePlayerFile)
+{
+    // A line break would end the player's line: the record would no longer
+    // read, and the ID would look free to the next registration.
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"山田\n太郎", "山田太郎"},
+        {"山田\r\n太郎", "山田太郎"},
+        {"\t名前\t", "名前"},
+        {std::string("a\0b\x01\x1f\x7f", 7) + "c", "abc"},
+        {"\x1b[31m赤", "[31m赤"},
+        {"全角　スペース ｶﾅ ✓", "全角　スペース ｶﾅ ✓"},
+    };
+    std::int16_t id = 0;
+    for (const auto& [typed, kept] : names) {
+        SCOPED_TRACE(kept);
+        EXPECT_EQ(NameAsKept(typed), kept);
+        state.browsedId = id;
+        ASSERT_TRUE(RegisterPlayer(game, typed));
+        EXPECT_EQ(state.browsedRecord.playerName, kept);
+        state.browsedRecord = {};
+        ASSERT_TRUE(ReadPlayerRecord(game, id));
+        EXPECT_EQ(state.browsedRecord, NewPlayerRecord(kept, id));
+        ++id;
+    }
 }
 
 TEST_F(PlayerSelectionFlowTest, AFailedRegistrationChangesNothingElse)

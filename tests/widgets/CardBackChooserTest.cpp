@@ -333,6 +333,34 @@ TEST_F(CardBackChooserWindowTest, ClicksOnCellsThatShowNoBackOfThePickedSetChang
     EXPECT_FALSE(w->isVisible());
 }
 
+TEST_F(CardBackChooserWindowTest, ASetInAFolderWhoseNameTheSettingsCannotHoldIsRefusedWithAMessage)
+{
+    const std::string fileBefore = settingsFile();
+    const GameSettings settingsBefore = program->state().settings;
+    for (const std::string name : {"My \"deck\"", "two\nlines"}) {
+        SCOPED_TRACE(name);
+        const std::string odd = makeSet(name, "odd.ura", "3,\"変な場所\"\r\n", {0, 1, 2});
+        auto w = chooserIn(odd);
+        w->show();
+        EXPECT_EQ(Entries(w->File1), QStringList{"odd.ura"});
+        pick(*w, "odd.ura");
+        EXPECT_EQ(ImageOf(w->imgUra[1]), Picture(odd + "/ura1.gif")) << "its backs can be looked at";
+
+        const std::size_t saidBefore = modal.messages().size();
+        Click(w->imgUra[1]);
+        const std::vector<std::string> said = modal.messages();
+        ASSERT_EQ(said.size(), saidBefore + 1);
+        EXPECT_EQ(said.back(), UnstorableSetFolderMessage(odd + "/"));
+        EXPECT_TRUE(w->isVisible()) << "the chooser stays open";
+        EXPECT_EQ(program->state().settings, settingsBefore);
+        EXPECT_EQ(settingsFile(), fileBefore) << "byte for byte";
+    }
+
+    // The settings still read as they were.
+    LoadSettings(program->game());
+    EXPECT_EQ(program->state().settings, settingsBefore);
+}
+
 TEST_F(CardBackChooserWindowTest, AfterAPickTheNextTwoPlayerTableShowsTheNewBackAndTheSetsFaces)
 {
     const std::string washi = folder.path() + "/card/washi";

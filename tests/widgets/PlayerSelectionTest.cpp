@@ -399,4 +399,65 @@ TEST_F(PlayerSelectionTest, TheNameBoxRefusesADoubleQuoteTypedOrPasted)
     EXPECT_EQ(box->text(), QString::fromUtf8("ax yz!”名bc")) << "only the half-width quote is refused";
 }
 
+TEST_F(PlayerSelectionTest, ANamePastedWithALineBreakAndATabIsRegisteredWithoutThem)
+{
+    frmSelect window(*program);
+    QString boxAfterPaste;
+    modal.dialogs["frmJoinup"].push_back([&](QDialog& dialog) {
+        auto& joinup = static_cast<frmJoinup&>(dialog);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("山田\r\n太郎\t二世"));
+        joinup.txtName->selectAll();
+        PressKey(joinup.txtName, Qt::Key_V, Qt::ControlModifier);
+        boxAfterPaste = joinup.txtName->text();
+        Click(joinup.btnOK);
+    });
+    Click(window.lblJoinup);
+    EXPECT_EQ(boxAfterPaste, QString::fromUtf8("山田太郎二世"));
+    EXPECT_EQ(ShownOn(window), Player("0", "山田太郎二世"));
+
+    // The player reads back by the ID, from a fresh look at the file.
+    state().browsedRecord = {};
+    ASSERT_TRUE(ReadPlayerRecord(program->game(), 0));
+    EXPECT_EQ(state().browsedRecord, NewPlayerRecord("山田太郎二世", 0));
+    EXPECT_EQ(ReadFileBytes(playerFile(0)), NewPlayerLine("山田太郎二世", 0));
+    frmSelect again(*program);
+    EXPECT_EQ(ShownOn(again), Player("0", "山田太郎二世"));
+}
+
+TEST_F(PlayerSelectionTest, TheNameBoxDropsControlCharactersHoweverTheyArrive)
+{
+    frmJoinup joinup(*program);
+    QLineEdit* box = joinup.txtName;
+    box->clear();
+    CommitText(box, QString::fromUtf8("一\n二\r三\t四"));
+    EXPECT_EQ(box->text(), QString::fromUtf8("一二三四")) << "through the input method";
+    TypeKeys(box, QString::fromUtf8("a\x01\x7f\x1b"));
+    EXPECT_EQ(box->text(), QString::fromUtf8("一二三四a")) << "typed";
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\n\"x\"\ty\x7f\n"));
+    box->setCursorPosition(1);
+    PressKey(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QString::fromUtf8("一xy二三四a")) << "pasted";
+    TypeKeys(box, QStringLiteral("!"));
+    EXPECT_EQ(box->text(), QString::fromUtf8("一xy!二三四a")) << "the caret stays after the pasted text";
+}
+
+TEST_F(PlayerSelectionTest, RegistrationAtAnIdWhoseFileCannotBeReadKeepsTheOldBytesAside)
+{
+    const std::string old = "\"壊れた\",0,1,2,\"x\r\n";
+    WriteFileBytes(playerFile(0), old);
+    WriteFileBytes(playerFile(0) + ".unreadable", "an earlier copy");
+    frmSelect window(*program);
+    EXPECT_EQ(ShownOn(window), NoPlayer("0"));
+
+    answerJoinupWith(QString::fromUtf8("あきら"));
+    Click(window.lblJoinup);
+    const std::string aside = playerFile(0) + ".unreadable.2";
+    EXPECT_EQ(modal.messages(), std::vector<std::string>{
+        "「" + playerFile(0) + "」は読めないファイルだったため、同じフォルダに「Flipstakes0.tsd.unreadable.2」という名前で残しました。"});
+    EXPECT_EQ(ReadFileBytes(aside), old);
+    EXPECT_EQ(ReadFileBytes(playerFile(0) + ".unreadable"), "an earlier copy");
+    EXPECT_EQ(ReadFileBytes(playerFile(0)), NewPlayerLine("あきら", 0));
+    EXPECT_EQ(ShownOn(window), Player("0", "あきら"));
+}
+
 } // namespace

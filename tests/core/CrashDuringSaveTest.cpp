@@ -1,0 +1,128 @@
+// The game killed in the middle of its saves: a child process saves the
+// settings and a player file in a loop and is killed with SIGKILL at random
+// moments. After each kill both files are whole, the old content or the new,
+// and the next start leaves no temporary file behind. Runs with a timeout.
+
+#include "TestSupport.h"
+
+#include "platform/ProgramFolder.h"
+#include "players/PlayerRecord.h"
+#include "shell/MainMenu.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Temporary files of the game's own files in the folder.
+int TemporaryFilesIn(const std::string& folder)
+{
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".tsd.") != std::string::npos
+            || entry.path().filename().string().find(".tdf.") != std::string::npos)
+            ++count;
+    }
+    return count;
+}
+
+// Kills the child when the test leaves early.
+struct ChildGuard {
+    pid_t pid = -1;
+    ~ChildGuard()
+    {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
+TEST(CrashDuringSaveTest, AKilledSaveLeavesEachFileWholeAndTheNextStartNoTemporaryFile)
+{
+    TempFolder folder;
+    // Two versions of each file, of different lengths, so that a torn write
+    // would show.
+    const std::array<GameSettings, 2> settings = {
+        GameSettings{"/sets/a/ura1.gif", "/sets/a/", 1},
+        GameSettings{"/sets/" + std::string(3000, 'b') + "/ura6.gif", "/sets/" + std::string(3000, 'b') + "/", 32767},
+    };
+    std::array<PlayerRecord, 2> records = {NewPlayerRecord("いち", 7), NewPlayerRecord(std::string(900, 'x'), 7)};
+    records[1].versusHands.fill(-32768);
+    std::array<std::string, 2> settingsLines;
+    std::array<std::string, 2> recordLines;
+    {
+        GameState state;
+        ScreenRecorder screen;
+        FixedStride random{1};
+        GameContext game{state, screen, random, folder.path(), folder.path()};
+        for (int v : {1, 0}) {
+            state.settings = settings[v];
+            ASSERT_TRUE(SaveSettings(game));
+            settingsLines[v] = ReadFileBytes(SettingsFilePath(folder.path()));
+            ASSERT_TRUE(WritePlayerRecord(game, records[v]));
+            recordLines[v] = ReadFileBytes(PlayerFilePath(folder.path(), 7));
+        }
+    }
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> killAfterMicroseconds(0, 6000);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+    int kills = 0;
+    int killsDuringASave = 0;
+    while (kills < 150 && std::chrono::steady_clock::now() < deadline) {
+        ChildGuard child;
+        child.pid = fork();
+        ASSERT_GE(child.pid, 0);
+        if (child.pid == 0) {
+            GameState state;
+            ScreenRecorder screen;
+            FixedStride random{1};
+            GameContext game{state, screen, random, folder.path(), folder.path()};
+            for (unsigned k = 0;; ++k) {
+                state.settings = settings[k % 2];
+                SaveSettings(game);
+                WritePlayerRecord(game, records[k % 2]);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds(rng)));
+        kill(child.pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
+        child.pid = -1;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child died of the kill";
+        ++kills;
+
+        const std::string settingsNow = ReadFileBytes(SettingsFilePath(folder.path()));
+        const std::string recordNow = ReadFileBytes(PlayerFilePath(folder.path(), 7));
+        ASSERT_TRUE(settingsNow == settingsLines[0] || settingsNow == settingsLines[1]) << "kill " << kills;
+        ASSERT_TRUE(recordNow == recordLines[0] || recordNow == recordLines[1]) << "kill " << kills;
+        if (TemporaryFilesIn(folder.path()) > 0)
+            ++killsDuringASave;
+
+        // The next start.
+        GameState state;
+        ScreenRecorder screen;
+        FixedStride random{1};
+        GameContext game{state, screen, random, folder.path(), folder.path()};
+        MainMenuLoad(game);
+        ASSERT_EQ(TemporaryFilesIn(folder.path()), 0) << "kill " << kills;
+        EXPECT_TRUE(state.settings == settings[0] || state.settings == settings[1]) << "the settings read";
+        ASSERT_TRUE(ReadPlayerRecord(game, 7));
+        EXPECT_TRUE(state.browsedRecord == records[0] || state.browsedRecord == records[1]);
+    }
+    EXPECT_GT(killsDuringASave, 0) << "of " << kills << " kills, none came while a temporary file existed";
+    RecordProperty("kills", kills);
+    RecordProperty("killsDuringASave", killsDuringASave);
+}
+
+} // namespace
