@@ -81,8 +81,6 @@ DelimitedTextFile DelimitedTextFile::parse(std::string_view content)
     std::string_view line = content.substr(0, lineEnd);
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    if (line.find_first_not_of(" \t") == std::string_view::npos)
-        return file;
 
     std::size_t i = 0;
     while (true) {
@@ -116,6 +114,9 @@ DelimitedTextFile DelimitedTextFile::parse(std::string_view content)
             break;
         ++i; // the comma
     }
+    // One empty unquoted field is what an empty line would be written as.
+    if (file.fields_.size() == 1 && !file.fields_[0].quoted && file.fields_[0].text.empty())
+        file.fields_.clear();
     return file;
 }
 

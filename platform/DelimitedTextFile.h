@@ -17,7 +17,8 @@
 // blanks between a closing quote and the next comma, and a double quote in an
 // unquoted field. The line's fields end before the first malformed one, so
 // reading it fails like reading past the end of the line. A line that is
-// empty or holds only blanks has no field.
+// empty, holds only blanks or comes to one empty unquoted field has no field,
+// since such a field would be written back as an empty line.
 
 #include <cstdint>
 #include <optional>

@@ -9,6 +9,7 @@
 #include "players/PlayerRecord.h"
 #include "shell/MainMenu.h"
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <filesystem>

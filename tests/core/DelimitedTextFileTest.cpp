@@ -46,6 +46,8 @@ TEST(DelimitedTextFileTest, TheLineEndsBeforeAFieldThatWouldNotReadBackTheSame)
         {"\"a\" \"b\",5", {}},
         {"\"a\"\"b\",5", {}},
         {"7,\"title\"x", {{"7", false}}},
+        // The one empty field before it would be written back as an empty line.
+        {" ,\"cut", {}},
     };
     for (const auto& [text, fields] : cases)
         EXPECT_EQ(DelimitedTextFile::parse(text).fields(), fields) << text;
@@ -144,6 +146,8 @@ TEST(DelimitedTextFileTest, WhatReadsAsValidWritesBackAndReadsAgainTheSame)
         "\"名前\",3,x\",4",
         "\xEF\xBB\xBFbom,1",
         " ",
+        " ,\"\tcut",
+        ",",
     };
     for (const std::string& text : lines) {
         SCOPED_TRACE(text);

@@ -4,6 +4,7 @@
 #include "shell/MainMenu.h"
 #include "shell/StrayTemporaryFiles.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>

@@ -12,8 +12,8 @@
 #include "players/PlayerSelection.h"
 
 #include <chrono>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
