@@ -29,7 +29,8 @@ public:
         const auto dropped = [](QChar c) {
             return c.unicode() < 0x80 && !DelimitedTextFile::canHold(static_cast<char>(c.unicode()));
         };
-        pos -= static_cast<int>(std::count_if(input.begin(), input.begin() + pos, dropped));
+        const auto caret = input.begin() + std::clamp(pos, 0, static_cast<int>(input.size()));
+        pos -= static_cast<int>(std::count_if(input.begin(), caret, dropped));
         input.removeIf(dropped);
         return Acceptable;
     }

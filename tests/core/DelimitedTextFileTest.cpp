@@ -144,7 +144,7 @@ TEST(DelimitedTextFileTest, WhatReadsAsValidWritesBackAndReadsAgainTheSame)
         "\"a,b\"\t,\"\"",
         "a\rb,\"c\rd\",e\r\r\n",
         "\"名前\",3,x\",4",
-        "\xEF\xBB\xBFbom,1",
+        "\xEF\xBB\xBF" "bom,1",
         " ",
         " ,\"\tcut",
         ",",
