@@ -1,6 +1,7 @@
 // Flipstakes: a card game for two players at one computer.
 
 #include "platform/DataFolder.h"
+#include "platform/QtMessageFilter.h"
 #include "platform/QtProgram.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     // first time such a block is freed, and later ones then stay in the heap:
     // the title's 3.5 MB of frames would be held for the whole run.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    SilenceHarmlessPlatformMessages();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false); // the run ends through the menu or a game window
 

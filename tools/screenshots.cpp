@@ -16,6 +16,7 @@
 
 #include "games/frmMain.h"
 #include "games/frmMain1.h"
+#include "platform/QtMessageFilter.h"
 #include "platform/QtModal.h"
 #include "platform/QtProgram.h"
 #include "platform/RandomSource.h"
@@ -164,6 +165,7 @@ int main(int argc, char* argv[])
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    SilenceHarmlessPlatformMessages();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     QTranslator translator;
