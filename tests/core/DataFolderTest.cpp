@@ -2,6 +2,7 @@
 
 #include "platform/DataFolder.h"
 
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,9 +40,14 @@ TEST(DataFolderTest, ThePlayersDataFolderIsCreatedWithItsParents)
 {
     TempFolder home;
     const std::string xdg = home.path() + "/deep/share";
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::string saved = before ? before : "";
     setenv("XDG_DATA_HOME", xdg.c_str(), 1);
     const std::string folder = ChooseDataFolder("/nonexistent-flipstakes-folder");
-    unsetenv("XDG_DATA_HOME");
+    if (before)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(folder, xdg + "/flipstakes");
     struct stat info {};
     ASSERT_EQ(stat(folder.c_str(), &info), 0);
