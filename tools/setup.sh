@@ -8,11 +8,15 @@ packages="g++ cmake ninja-build libgtest-dev
   qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
   fonts-ipaexfont-gothic fonts-ipafont-gothic fonts-ipafont-mincho
   fonts-aoyagi-kouzan-t fonts-kouzan-mouhitsu fonts-motoya-l-maruberi fonts-reggae
-  xvfb xauth xdotool imagemagick"
+  xvfb xauth xdotool imagemagick
+  dpkg-dev file lintian appstream desktop-file-utils"
 
+# One query for all of them: a package that is not installed is missing.
+# shellcheck disable=SC2086
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' $packages 2>/dev/null | sed -n 's/ install ok installed$//p')
 missing=""
 for p in $packages; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+  printf '%s\n' "$installed" | grep -qx "$p" || missing="$missing $p"
 done
 if [ -n "$missing" ]; then
   if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
@@ -22,5 +26,9 @@ if [ -n "$missing" ]; then
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Configured once; later builds re-run the configure step by themselves when
+# a CMakeLists.txt or the list of source files changes.
+if [ ! -f build/CMakeCache.txt ] || [ ! -f build/build.ninja ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
 cmake --build build
