@@ -1,6 +1,7 @@
 #include "games/frmGameWindow.h"
 
 #include "platform/QtFonts.h"
+#include "platform/QtKeyboardFocusFrame.h"
 #include "platform/QtModal.h"
 #include "platform/QtPictures.h"
 #include "platform/QtProgram.h"
@@ -8,19 +9,28 @@
 #include "shell/frmStaff.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace {
 
-// The table cells at the grid positions, empty and not clickable.
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// The table cells at the grid positions, empty and not clickable; the
+// keyboard reaches a cell only while it holds a card.
 void PlaceTable(QWidget* area, int tableTop, std::array<ClickableLabel*, 53>& cells)
 {
     for (int row = 0; row < 7; ++row) {
@@ -32,6 +42,8 @@ void PlaceTable(QWidget* area, int tableTop, std::array<ClickableLabel*, 53>& ce
             cell->setGeometry(TableCellBox(column, row, tableTop).pixels());
             cell->setAlignment(Qt::AlignLeft | Qt::AlignTop); // the picture unscaled
             cell->setClickable(false);
+            cell->setFocusPolicy(Qt::NoFocus);
+            cell->setAccessibleName(Text(TableCellName(position, CellPicture{})));
             cells[position] = cell;
         }
     }
@@ -86,8 +98,27 @@ GameWindow::GameWindow(QtProgram& program, GameMode mode, const Frame& frame) : 
     setCentralWidget(area);
 
     PlaceTable(area, frame.tableTop, Image1);
-    for (int position = 1; position <= 52; ++position)
+    focusFrame = new KeyboardFocusFrame(this);
+    for (int position = 1; position <= 52; ++position) {
         connect(Image1[position], &ClickableLabel::clicked, this, [this, position] { Image1_Click(position); });
+        focusFrame->frame(Image1[position]);
+    }
+    // The cell Tab comes back to.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (const int position = positionOf(now))
+            lastFocusedPosition_ = position;
+    });
+}
+
+int GameWindow::positionOf(const QWidget* widget) const
+{
+    if (!widget)
+        return 0;
+    for (int position = 1; position <= 52; ++position) {
+        if (Image1[position] == widget)
+            return position;
+    }
+    return 0;
 }
 
 QFont GameWindow::TitleFont()
@@ -137,11 +168,19 @@ void GameWindow::placeFoot(const Foot& foot)
     imgEnd->setScaledContents(true);
     imgEnd->setPixmap(LoadBuiltInPicture(QStringLiteral(":/assets/yameru.gif"), area->devicePixelRatioF()));
     connect(imgEnd, &ClickableLabel::clicked, this, [this] { imgEnd_Click(); });
+    imgEnd->setAccessibleName(QStringLiteral("やめる"));
+    imgEnd->setAccessibleDescription(QStringLiteral("めくるのをやめて、めくったカードで得点する"));
+    imgEnd->setShortcutText(QStringLiteral("S"));
+    imgEnd->setFocusPolicy(Qt::TabFocus);
+    focusFrame->frame(imgEnd);
+    makeReachable(lblPoint, QStringLiteral("カードの合計"));
+    focusRing_ = {nullptr, imgEnd, lblPoint};
 
     Image2 = new QLabel(area);
     Image2->setGeometry(foot.Image2.pixels());
     Image2->setScaledContents(true);
     Image2->setPixmap(LoadBuiltInPicture(QStringLiteral(":/assets/island.gif"), area->devicePixelRatioF()));
+    Image2->setAccessibleName(QStringLiteral("太陽と海と島の絵"));
 
     Label3 = placeLabel(foot.Label3, QStringLiteral("Presented By Quillorne"), SmallFont(), Qt::AlignHCenter);
 }
@@ -208,6 +247,15 @@ void GameWindow::showCell(int position, const CellPicture& picture, bool clickab
     else
         cell->setPixmap(pixmap);
     cell->setClickable(clickable);
+    // A screen reader hears the new name at once when the cell has the
+    // focus: a turned card speaks its face.
+    cell->setAccessibleName(Text(TableCellName(position, picture)));
+    const bool holdsCard = picture.kind != CellPicture::Kind::Nothing;
+    cell->setFocusPolicy(holdsCard ? Qt::TabFocus : Qt::NoFocus);
+    // A card taken off under the focus: the focus moves on once the turn's
+    // procedure has taken all its cards off the table.
+    if (!holdsCard && focusWidget() == cell)
+        QTimer::singleShot(0, this, [this] { keepFocusOnACard(); });
 }
 
 void GameWindow::setCellClickable(int position, bool clickable)
@@ -236,6 +284,90 @@ void GameWindow::Image1_Click(int index)
     // The turn may end the game, which closes this window: nothing here may
     // touch the window after the call.
     TurnCard(program_.game(), mode_, index);
+}
+
+void GameWindow::makeReachable(QWidget* label, const QString& description)
+{
+    label->setFocusPolicy(Qt::TabFocus);
+    label->setAccessibleDescription(description);
+    focusFrame->frame(label);
+}
+
+void GameWindow::setPanelFocusOrder(const QList<QWidget*>& labels)
+{
+    focusRing_ = QList<QWidget*>{nullptr, imgEnd, lblPoint} + labels;
+}
+
+QWidget* GameWindow::tableFocusCell() const
+{
+    const Board& board = program_.state().board;
+    if (HoldsCard(board, lastFocusedPosition_))
+        return Image1[lastFocusedPosition_];
+    const int position = lastFocusedPosition_ ? NearestCard(board, lastFocusedPosition_) : FirstCard(board);
+    return position ? Image1[position] : nullptr;
+}
+
+void GameWindow::keepFocusOnACard()
+{
+    const int position = positionOf(focusWidget());
+    const Board& board = program_.state().board;
+    if (!position || HoldsCard(board, position))
+        return;
+    const int nearest = NearestCard(board, position);
+    QWidget* next = nearest ? static_cast<QWidget*>(Image1[nearest]) : imgEnd;
+    next->setFocus(Qt::OtherFocusReason);
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
+        FocusMove move{};
+        bool arrow = true;
+        switch (event->key()) {
+        case Qt::Key_Left: move = FocusMove::Left; break;
+        case Qt::Key_Right: move = FocusMove::Right; break;
+        case Qt::Key_Up: move = FocusMove::Up; break;
+        case Qt::Key_Down: move = FocusMove::Down; break;
+        default: arrow = false; break;
+        }
+        if (arrow) {
+            event->accept();
+            if (const int from = positionOf(focusWidget())) {
+                if (const int to = NearestCardThatWay(program_.state().board, from, move))
+                    Image1[to]->setFocus(Qt::OtherFocusReason);
+            }
+            return;
+        }
+    }
+    if (event->key() == Qt::Key_S && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+        event->accept();
+        imgEnd_Click(); // may end the game and close the window
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool GameWindow::focusNextPrevChild(bool next)
+{
+    // Tab goes round the ring, the table counting as one stop.
+    const int count = static_cast<int>(focusRing_.size());
+    if (count == 0)
+        return QMainWindow::focusNextPrevChild(next);
+    QWidget* now = focusWidget();
+    int at = positionOf(now) ? 0 : static_cast<int>(focusRing_.indexOf(now));
+    if (at < 0)
+        at = next ? count - 1 : 1; // from outside the ring: to the table
+    for (int step = 1; step <= count; ++step) {
+        QWidget* target = focusRing_[(at + (next ? step : count - step)) % count];
+        if (!target)
+            target = tableFocusCell();
+        if (target && target->isVisible() && target->isEnabled()) {
+            target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void GameWindow::mnuStaff_Click()

@@ -6,7 +6,15 @@
 //
 // Each window places its own panel from its own layout table and answers the
 // stop picture and the 戻る menu's entries with its game's procedures.
+//
+// The keyboard: the arrows move the focus over the cells that still hold a
+// card (to the nearest such cell that way), Enter or Space turns the focused
+// card as a click does, S presses やめる, and Tab moves the focus round the
+// table, やめる, the card total and the panel's names and scores. A screen
+// reader hears each cell by its place and what lies there ("3行5列 裏"), and
+// the panel's labels by their texts with what they show as descriptions.
 
+#include "games/TableGrid.h"
 #include "platform/GameMode.h"
 #include "platform/GameScreen.h"
 #include "platform/QtClickableLabel.h"
@@ -20,22 +28,11 @@
 
 #include <array>
 
+class KeyboardFocusFrame;
 class QAction;
 class QFrame;
 class QMenu;
 class QtProgram;
-
-// Where the 52 table positions lie on the grid of 8 columns and 7 rows, the
-// same in both game windows; 0 marks the four empty corners.
-inline constexpr int kTableGrid[7][8] = {
-    {0, 1, 14, 27, 23, 34, 5, 0},
-    {41, 25, 51, 29, 6, 45, 52, 28},
-    {44, 7, 11, 40, 10, 47, 46, 3},
-    {15, 17, 13, 24, 31, 39, 36, 4},
-    {48, 21, 26, 19, 49, 35, 38, 12},
-    {33, 37, 30, 2, 8, 22, 16, 43},
-    {0, 18, 50, 42, 20, 9, 32, 0},
-};
 
 // The box of the table cell at a grid column and row, on a table whose top
 // row starts at tableTop.
@@ -77,6 +74,10 @@ public:
     QAction* mnuTitle = nullptr;
     QAction* mnuEnd = nullptr;
     QAction* mnuStaff = nullptr;
+    KeyboardFocusFrame* focusFrame = nullptr;
+
+    // The table position of a cell, or 0 for any other widget.
+    int positionOf(const QWidget* widget) const;
 
 protected:
     // What sets the two windows apart before their panels are placed.
@@ -135,8 +136,24 @@ protected:
     void fitArea(QSize outer);
 
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+    // The panel's labels that Tab reaches after やめる and the card total,
+    // in their order; each gets the focus frame.
+    void setPanelFocusOrder(const QList<QWidget*>& labels);
+    // A label the keyboard can reach, with what it shows as its description.
+    void makeReachable(QWidget* label, const QString& description);
 
 private:
+    // The cell that takes the focus when Tab comes back to the table: the one
+    // that had it last, or the card nearest to it.
+    QWidget* tableFocusCell() const;
+    // Moves the focus off a cell whose card has left the table.
+    void keepFocusOnACard();
+
     QtProgram& program_;
     GameMode mode_;
+    QList<QWidget*> focusRing_; // nullptr stands for the table
+    int lastFocusedPosition_ = 0;
 };

@@ -30,6 +30,13 @@ frmMain::frmMain(QtProgram& program)
     Line1 = placeLine(L::Line1From, L::Line1To, system.color(QPalette::HighlightedText));
     Line2 = placeLine(L::Line2From, L::Line2To, system.color(QPalette::BrightText));
 
+    // The keyboard reaches the names and scores after the card total.
+    makeReachable(lblScore1[0], QStringLiteral("プレイヤー１の得点"));
+    makeReachable(lblScore1[1], QStringLiteral("プレイヤー２の得点"));
+    makeReachable(lblPlayer[0], QString());
+    makeReachable(lblPlayer[1], QString());
+    setPanelFocusOrder({lblPlayer[0], lblScore1[0], lblPlayer[1], lblScore1[1]});
+
     // Player1 moves first.
     showPlayerToMove(0);
 
@@ -44,8 +51,12 @@ void frmMain::showScore(int seat, const QString& text)
 
 void frmMain::showPlayerToMove(int seat)
 {
-    for (int s = 0; s < 2; ++s)
+    // The yellow name, said in words as well for a screen reader.
+    static const QString kSeat[2] = {QStringLiteral("プレイヤー１"), QStringLiteral("プレイヤー２")};
+    for (int s = 0; s < 2; ++s) {
         SetTextColour(lblPlayer[s], s == seat ? kPlayerToMove : kPlayerWaiting);
+        lblPlayer[s]->setAccessibleDescription(s == seat ? kSeat[s] + QStringLiteral("　手番") : kSeat[s]);
+    }
 }
 
 void frmMain::setPlayerName(int seat, const QString& name)

@@ -25,6 +25,13 @@ frmMain1::frmMain1(QtProgram& program)
     SetTextColour(Label4, QColor(255, 128, 128));
     SetTextColour(lblPlayer[0], kPlayerToMove);
 
+    // The keyboard reaches the name, the score and the lives after the card
+    // total; the one player always has the move.
+    makeReachable(lblPlayer[0], QStringLiteral("手番"));
+    makeReachable(lblScore1, QStringLiteral("得点"));
+    makeReachable(lblLife, QStringLiteral("残りライフ"));
+    setPanelFocusOrder({lblPlayer[0], lblScore1, lblLife});
+
     // Both lines in the colour of title-bar text.
     const QColor titleText = QApplication::palette().color(QPalette::BrightText);
     Line1 = placeLine(L::Line1From, L::Line1To, titleText);

@@ -1,15 +1,16 @@
 #include "platform/QtClickableLabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
-ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent)
+ClickableLabel::ClickableLabel(QWidget* parent) : ButtonLabel(parent)
 {
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {
     if (!clickable_ || event->button() != Qt::LeftButton) {
-        QLabel::mousePressEvent(event);
+        ButtonLabel::mousePressEvent(event);
         return;
     }
     pressed_ = true;
@@ -19,7 +20,7 @@ void ClickableLabel::mousePressEvent(QMouseEvent* event)
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!pressed_ || event->button() != Qt::LeftButton) {
-        QLabel::mouseReleaseEvent(event);
+        ButtonLabel::mouseReleaseEvent(event);
         return;
     }
     pressed_ = false;
@@ -27,5 +28,19 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
     // A click is a press and a release on the cell. The handler may end the
     // game and close the window; the cell is deleted later, not here.
     if (clickable_ && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!plain || (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)) {
+        ButtonLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // As the click: the handler may end the game and close the window.
+    if (clickable_)
         emit clicked();
 }

@@ -1,13 +1,15 @@
 #pragma once
 // A picture or label that answers a left-button click (press and release on
-// it) while it is clickable. A cell that is not clickable still shows its
-// picture as it is, never greyed out.
+// it) while it is clickable, and, while it has the keyboard's focus, Enter
+// or Space as that click. A cell that is not clickable still shows its
+// picture as it is, never greyed out. Screen readers hear it as a button.
 
-#include <QLabel>
+#include "platform/QtButtonLabel.h"
 
+class QKeyEvent;
 class QMouseEvent;
 
-class ClickableLabel : public QLabel {
+class ClickableLabel : public ButtonLabel {
     Q_OBJECT
 public:
     explicit ClickableLabel(QWidget* parent);
@@ -21,6 +23,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool clickable_ = true;

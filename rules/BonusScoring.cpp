@@ -5,6 +5,8 @@
 #include "rules/HandEvaluation.h"
 #include "rules/TurnRules.h"
 
+#include <initializer_list>
+
 namespace {
 
 void TwentyOne(GameContext& game, GameMode mode)
@@ -76,6 +78,26 @@ BonusPanelTexts BonusPanelTextsFor(const GameState& s)
         std::to_string(s.turnCardCount),
         std::to_string(s.turnPoints),
         std::to_string(s.turnPoints + s.bonusPoints)};
+}
+
+std::string BonusPanelSpokenText(const BonusPanelTexts& t)
+{
+    auto row = [](std::initializer_list<std::string> labels) {
+        std::string line;
+        for (const std::string& label : labels) {
+            if (label.empty())
+                continue;
+            if (!line.empty())
+                line += ' ';
+            line += label;
+        }
+        return line;
+    };
+    // The rows as the panel lays them out: the hands; han, grade and bonus
+    // points; the card count and its bonus; the total ("合計" without the
+    // ideographic space that sets it off on the panel).
+    return row({t.handNames}) + "\n" + row({t.han, "役", t.levelName, t.bonusPoints, "点"}) + "\n"
+        + row({t.cardCount, "枚", "枚数ボーナス", t.cardPoints, "点"}) + "\n" + row({"合計", t.total, "点"});
 }
 
 void TwoPlayerTwentyOne(GameContext& game)

@@ -39,5 +39,11 @@ struct BonusPanelTexts {
 };
 BonusPanelTexts BonusPanelTextsFor(const GameState& state);
 
+// The panel's text as a screen reader reads it: the labels' texts in the
+// order the eye reads them, a space between the labels of a row (an empty
+// one left out) and a line end between the rows, as in
+// "ブラックジャックフラッシュ\n5 役 メンガン 80 点\n2 枚 枚数ボーナス 10 点\n合計 90 点".
+std::string BonusPanelSpokenText(const BonusPanelTexts& texts);
+
 void TwoPlayerTwentyOne(GameContext& game);
 void OnePlayerTwentyOne(GameContext& game);

@@ -13,6 +13,15 @@ std::array<bool, 5> MenuEmphasis(MenuEntry underPointer)
     return bold;
 }
 
+MenuEntry NextMenuEntry(MenuEntry from, bool down)
+{
+    constexpr int kShown = 4; // Battle, Record, Config, End
+    const int index = static_cast<int>(from);
+    if (index >= kShown)
+        return down ? MenuEntry::Battle : MenuEntry::End;
+    return static_cast<MenuEntry>((index + (down ? 1 : kShown - 1)) % kShown);
+}
+
 void MainMenuLoad(GameContext& game)
 {
     RemoveStrayTemporaryFiles(game.dataFolder);

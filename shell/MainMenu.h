@@ -16,6 +16,11 @@ enum class MenuEntry { Battle, Record, Config, End, Single, None };
 // them or over the background: only that entry is bold.
 std::array<bool, 5> MenuEmphasis(MenuEntry underPointer);
 
+// The entry the emphasis moves to from the keyboard: the next of the four
+// shown entries down the menu (or up it), round from the last to the first.
+// From no entry (or the hidden one), down leads to ＳＴＡＲＴ and up to ＥＸＩＴ.
+MenuEntry NextMenuEntry(MenuEntry from, bool down);
+
 // The menu's Load, once per run: the temporary files left by a run that died
 // while saving are removed, then the settings are read and the deck is built
 // (which opens the card sound).

@@ -158,6 +158,22 @@ TEST_F(HandEvaluationTest, OnePlayerHandsCountInSoloHandsAndGiveLives)
     }
 }
 
+TEST_F(HandEvaluationTest, TheBonusPanelReadsInTheOrderItIsLaidOut)
+{
+    const std::pair<std::vector<std::pair<int, int>>, const char*> cases[] = {
+        {{{S, A}, {S, K}}, "ブラックジャックフラッシュ\n5 役 メンガン 80 点\n2 枚 枚数ボーナス 10 点\n合計 90 点"},
+        {{{S, 2}, {H, 3}, {S, 6}, {C, 10}}, "役なし\n0 役 0 点\n4 枚 枚数ボーナス 20 点\n合計 20 点"},
+    };
+    for (const auto& [cards, spoken] : cases) {
+        startTwoPlayerGame();
+        screen = ScreenRecorder{};
+        for (const auto& [suit, rank] : cards)
+            TurnCard(game, GameMode::TwoPlayer, CardAt(suit, rank));
+        ASSERT_EQ(screen.bonusPanels.size(), 1u);
+        EXPECT_EQ(BonusPanelSpokenText(screen.bonusPanels[0]), spoken);
+    }
+}
+
 TEST(BonusLevelTest, GradesHanIntoPointsAndNames)
 {
     const std::vector<std::tuple<int, int, std::string>> grades = {

@@ -10,6 +10,8 @@
 #include "shell/StaffRoll.h"
 #include "shell/TitleAnimation.h"
 
+#include <tuple>
+
 namespace {
 
 class ProgramFlowTest : public GameFixture {
@@ -124,6 +126,23 @@ TEST(MenuEmphasisTest, OnlyTheEntryUnderThePointerIsBold)
     EXPECT_EQ(MenuEmphasis(MenuEntry::End), (std::array<bool, 5>{false, false, false, true, false}));
     EXPECT_EQ(MenuEmphasis(MenuEntry::Single), (std::array<bool, 5>{false, false, false, false, true}));
     EXPECT_EQ(MenuEmphasis(MenuEntry::None), (std::array<bool, 5>{}));
+}
+
+TEST(MenuEmphasisTest, TheKeysMoveTheEmphasisRoundTheFourShownEntries)
+{
+    const std::tuple<MenuEntry, bool, MenuEntry> cases[] = {
+        {MenuEntry::None, true, MenuEntry::Battle},
+        {MenuEntry::None, false, MenuEntry::End},
+        {MenuEntry::Battle, true, MenuEntry::Record},
+        {MenuEntry::Record, true, MenuEntry::Config},
+        {MenuEntry::Config, true, MenuEntry::End},
+        {MenuEntry::End, true, MenuEntry::Battle},
+        {MenuEntry::Battle, false, MenuEntry::End},
+        {MenuEntry::End, false, MenuEntry::Config},
+        {MenuEntry::Single, true, MenuEntry::Battle},
+    };
+    for (const auto& [from, down, to] : cases)
+        EXPECT_EQ(NextMenuEntry(from, down), to) << static_cast<int>(from) << (down ? " down" : " up");
 }
 
 TEST(AnimationStepsTest, TheTitleShowsFrames1To27AndStops)

@@ -60,3 +60,13 @@ inline void CommitText(QWidget* widget, const QString& text)
     event.setCommitString(text);
     QApplication::sendEvent(widget, &event);
 }
+
+// A key pressed while the window is in front: it goes to the window's focus
+// widget (the window itself when none has the focus) and, when that widget
+// leaves it, on to its parents, as the window system delivers keys.
+inline void PressKeyIn(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+    const QString& text = QString())
+{
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    PressKey(target, key, modifiers, text);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The frame that shows which control of a window has the keyboard's focus.
+// A player who uses the mouse never sees it: it appears only once a key has
+// been pressed in its window (a key of its own, not Alt, Ctrl or a menu's
+// access key), and only around the controls the window names to it. It then
+// follows the focus for as long as the window lives, and hides while the
+// focus is elsewhere (on another window, on a control it does not frame).
+//
+// It is a QFocusFrame, which screen readers do not list among a window's
+// controls: a frame, drawn in the thin margin around the control, in black
+// and yellow so it shows on every background of the game.
+
+#include <QFocusFrame>
+#include <QPointer>
+#include <QSet>
+
+class KeyboardFocusFrame : public QFocusFrame {
+    Q_OBJECT
+public:
+    explicit KeyboardFocusFrame(QWidget* window);
+    ~KeyboardFocusFrame() override;
+
+    // A control that gets the frame while it has the focus.
+    void frame(QWidget* control);
+
+    // Whether a key has been pressed in the window yet.
+    bool isArmed() const { return armed_; }
+    // The control the frame stands around while shown, or nullptr.
+    QWidget* framedControl() const { return isVisible() ? widget() : nullptr; }
+
+    // The width of the frame around a control, in pixels.
+    static constexpr int kWidth = 4;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    class KeyWatch;
+    void keyPressed();
+    void follow(QWidget* focus);
+
+    QPointer<QWidget> window_;
+    QSet<QWidget*> controls_;
+    KeyWatch* keys_ = nullptr;
+    bool armed_ = false;
+};

@@ -1,0 +1,177 @@
+// The table's grid as the keyboard and a screen reader meet it: where a
+// position lies, how the arrows move between the cells that hold a card,
+// and what a cell and a card are called.
+
+#include "TestSupport.h"
+
+#include "games/TableGrid.h"
+#include "rules/CardName.h"
+#include "rules/TurnRules.h"
+
+#include <set>
+#include <vector>
+
+namespace {
+
+constexpr int S = 1, H = 2, D = 3, C = 4;
+constexpr int A = 1, J = 11, Q = 12, K = 13;
+
+using TableGridTest = GameFixture;
+
+// A board whose cards lie on the table at the given positions only.
+Board BoardHolding(const std::set<int>& positions)
+{
+    Board board{};
+    for (int p = 1; p <= 52; ++p)
+        board[p].onTable = positions.count(p) > 0;
+    return board;
+}
+
+std::set<int> AllBut(std::initializer_list<int> taken)
+{
+    std::set<int> positions;
+    for (int p = 1; p <= 52; ++p)
+        positions.insert(p);
+    for (int p : taken)
+        positions.erase(p);
+    return positions;
+}
+
+TEST(TableGridPlacesTest, EveryPositionHasOneCellAndTheCornersNone)
+{
+    EXPECT_EQ(GridPlaceOf(1).row, 0);
+    EXPECT_EQ(GridPlaceOf(1).column, 1);
+    EXPECT_EQ(GridPlaceOf(2).row, 5);
+    EXPECT_EQ(GridPlaceOf(2).column, 3);
+    EXPECT_EQ(GridPlaceOf(52).row, 1);
+    EXPECT_EQ(GridPlaceOf(52).column, 6);
+    for (int notAPosition : {0, -1, 53}) {
+        EXPECT_EQ(GridPlaceOf(notAPosition).row, -1) << notAPosition;
+        EXPECT_EQ(GridPlaceOf(notAPosition).column, -1) << notAPosition;
+    }
+    std::set<std::pair<int, int>> cells;
+    for (int p = 1; p <= 52; ++p)
+        cells.insert({GridPlaceOf(p).row, GridPlaceOf(p).column});
+    EXPECT_EQ(cells.size(), 52u);
+    for (std::pair<int, int> corner : {std::pair{0, 0}, {0, 7}, {6, 0}, {6, 7}})
+        EXPECT_EQ(cells.count(corner), 0u);
+}
+
+struct MoveCase {
+    const char* what;
+    std::set<int> holding;
+    int from;
+    FocusMove move;
+    int expected; // 0: the focus stays
+};
+
+TEST(TableGridMovesTest, AnArrowLeadsToTheNearestCardThatWay)
+{
+    const std::set<int> full = AllBut({});
+    const MoveCase cases[] = {
+        {"right along a full row", full, 1, FocusMove::Right, 14},
+        {"down a full column", full, 1, FocusMove::Down, 25},
+        {"up from the top row: nothing", full, 1, FocusMove::Up, 0},
+        {"left past the empty corner: the row below", full, 1, FocusMove::Left, 41},
+        {"right past the empty corner: the row below", full, 5, FocusMove::Right, 28},
+        {"right at the right edge: nothing", full, 28, FocusMove::Right, 0},
+        {"down to the bottom row", full, 2, FocusMove::Down, 42},
+        {"right over two taken cards, still in the row", AllBut({7, 11}), 44, FocusMove::Right, 40},
+        {"right over three taken cards: the nearer card above", AllBut({7, 11, 40}), 44, FocusMove::Right, 25},
+        {"of two equally near cards, the upper", {41, 15, 7}, 7, FocusMove::Left, 41},
+        {"down over a taken cell, still in the column", AllBut({25}), 1, FocusMove::Down, 7},
+        {"down over three taken cells: the nearer card beside", AllBut({25, 7, 17}), 1, FocusMove::Down, 41},
+        {"a lone card elsewhere is reached", {1, 32}, 1, FocusMove::Down, 32},
+        {"no card left that way", {1, 32}, 32, FocusMove::Right, 0},
+        {"from a taken cell as well", {14}, 1, FocusMove::Right, 14},
+        {"not a position", full, 0, FocusMove::Right, 0},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(NearestCardThatWay(BoardHolding(c.holding), c.from, c.move), c.expected);
+    }
+}
+
+TEST(TableGridMovesTest, TheFocusOfATakenCardGoesToTheNearestCardLeft)
+{
+    EXPECT_EQ(NearestCard(BoardHolding(AllBut({})), 13), 13) << "a cell that holds its card keeps the focus";
+    // 13 lies at row 3, column 2, between 17 and 24 in its row.
+    EXPECT_EQ(NearestCard(BoardHolding(AllBut({13})), 13), 17) << "equally near: the left one";
+    EXPECT_EQ(NearestCard(BoardHolding(AllBut({13, 17})), 13), 24);
+    EXPECT_EQ(NearestCard(BoardHolding({43}), 1), 43);
+    EXPECT_EQ(NearestCard(BoardHolding({}), 1), 0);
+    EXPECT_EQ(FirstCard(BoardHolding(AllBut({}))), 1);
+    EXPECT_EQ(FirstCard(BoardHolding(AllBut({1, 14}))), 27);
+    EXPECT_EQ(FirstCard(BoardHolding({32, 9})), 9) << "row by row, left to right";
+    EXPECT_EQ(FirstCard(BoardHolding({})), 0);
+}
+
+TEST(ChooserCellMovesTest, ArrowsFollowTheRowsOfTwoThreeAndTwo)
+{
+    // The centres of the card-back chooser's seven cells, in twips.
+    std::vector<FocusPlace> cells = {{3427, 1410, true}, {4507, 1410, true}, {3067, 2610, true},
+        {4027, 2610, true}, {4987, 2610, true}, {3427, 3810, true}, {4507, 3810, true}};
+    EXPECT_EQ(NearestPlaceThatWay(cells, 0, FocusMove::Right), 1);
+    EXPECT_EQ(NearestPlaceThatWay(cells, 0, FocusMove::Down), 2) << "the middle row, not the cell straight below it";
+    EXPECT_EQ(NearestPlaceThatWay(cells, 1, FocusMove::Down), 3) << "equally near: the earlier cell";
+    EXPECT_EQ(NearestPlaceThatWay(cells, 1, FocusMove::Right), 4);
+    EXPECT_EQ(NearestPlaceThatWay(cells, 5, FocusMove::Up), 2);
+    EXPECT_EQ(NearestPlaceThatWay(cells, 2, FocusMove::Left), -1);
+    EXPECT_EQ(NearestPlaceThatWay(cells, 4, FocusMove::Up), 1);
+    cells[2].available = false;
+    EXPECT_EQ(NearestPlaceThatWay(cells, 0, FocusMove::Down), 5) << "a cell without a back is passed over";
+    EXPECT_EQ(NearestPlaceThatWay(cells, 7, FocusMove::Down), -1);
+    EXPECT_EQ(NearestAvailablePlace(cells, 2), 3);
+}
+
+TEST_F(TableGridTest, CardsAreNamedBySuitAndRank)
+{
+    const std::pair<int, const char*> cases[] = {
+        {CardAt(S, A), "スペードのA"},
+        {CardAt(S, 2), "スペードの2"},
+        {CardAt(S, 10), "スペードの10"},
+        {CardAt(S, J), "スペードのJ"},
+        {CardAt(H, Q), "ハートのQ"},
+        {CardAt(H, K), "ハートのK"},
+        {CardAt(D, A), "ダイヤのA"},
+        {CardAt(D, 7), "ダイヤの7"},
+        {CardAt(C, 9), "クラブの9"},
+        {CardAt(C, K), "クラブのK"},
+    };
+    for (const auto& [index, name] : cases)
+        EXPECT_EQ(CardName(state.deck[index]), name) << index;
+    std::set<std::string> names;
+    for (int index = 1; index <= 52; ++index)
+        names.insert(CardName(state.deck[index]));
+    EXPECT_EQ(names.size(), 52u) << "every card has a name of its own";
+}
+
+TEST_F(TableGridTest, ACellIsNamedByItsPlaceAndWhatLiesThere)
+{
+    startTwoPlayerGame(); // stride 1: position p holds deck card p
+    struct Case {
+        int position;
+        CellPicture::Kind kind;
+        const char* name;
+    };
+    const Case cases[] = {
+        {1, CellPicture::Kind::Back, "1行2列 裏"},
+        {1, CellPicture::Kind::Face, "1行2列 スペードのA"},
+        {1, CellPicture::Kind::Nothing, "1行2列 なし"},
+        {2, CellPicture::Kind::Back, "6行4列 裏"},
+        {2, CellPicture::Kind::Face, "6行4列 スペードの2"},
+        {26, CellPicture::Kind::Face, "5行3列 ハートのK"},
+        {43, CellPicture::Kind::Face, "6行8列 クラブの4"},
+        {43, CellPicture::Kind::Nothing, "6行8列 なし"},
+    };
+    for (const Case& c : cases) {
+        const CellPicture picture{c.kind, "picture.gif", state.board[c.position]};
+        EXPECT_EQ(TableCellName(c.position, picture), c.name);
+    }
+    // As the turn rules draw them: a turned card shows its face.
+    TurnCard(game, GameMode::TwoPlayer, CardAt(H, K));
+    EXPECT_EQ(TableCellName(26, screen.cell(GameMode::TwoPlayer, 26).picture), "5行3列 ハートのK");
+    EXPECT_EQ(TableCellName(27, screen.cell(GameMode::TwoPlayer, 27).picture), "1行4列 裏");
+}
+
+} // namespace
