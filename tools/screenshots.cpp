@@ -3,8 +3,9 @@
 // main menu with ＳＴＡＲＴ in bold, the player selection with a player shown,
 // the registration window, the bonus panel of a 21, the staff roll part-way,
 // the two-player table mid-game, the one-player table mid-game, the record
-// viewer with a player who has statistics, and the card-back chooser with a
-// set picked.
+// viewer with a player who has statistics, the card-back chooser with a
+// set picked, and the two-player table again with the keyboard's focus frame
+// on a card.
 //
 //   flipstakes_screenshots OUTDIR
 //
@@ -34,6 +35,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -102,6 +104,17 @@ public:
         return std::find(opened.begin(), opened.end(), name) != opened.end();
     }
 };
+
+// A key pressed in a window, delivered to its focus widget as the window
+// system would deliver it.
+void PressKey(QWidget* window, int key)
+{
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
 
 class Shots {
 public:
@@ -271,6 +284,15 @@ int main(int argc, char* argv[])
             };
             two->mnuStaff_Click();
             shots.save(two, "08-game-two-players");
+
+            // The same table played from the keyboard: from the King of
+            // hearts just turned, the right arrow brings the focus frame to
+            // the 6 of hearts beside it.
+            QApplication::setActiveWindow(two);
+            two->Image1[CardAt(Hearts, 13)]->setFocus();
+            PressKey(two, Qt::Key_Right);
+            shots.expect(two->focusWidget() == two->Image1[CardAt(Hearts, 6)], "the focus on the 6 of hearts");
+            shots.save(two, "12-game-keyboard-focus");
             two->mnuTitle_Click(); // answered Yes: back to the menu, nothing stored
         }
 
