@@ -14,6 +14,10 @@
 # Needs Xvfb and xdotool (tools/setup.sh installs them). Each step waits a
 # bounded time and a failure names the step; the whole run ends itself well
 # within a minute. Set FLIPSTAKES_E2E_KEEP=1 to keep the program folder.
+#
+# Nothing it starts outlives it: the program runs without a D-Bus session bus
+# (else Qt would have one launched that stays), and at the end no process
+# that carries this run's mark in its environment may be left.
 
 set -u
 
@@ -30,6 +34,28 @@ work=""
 xvfb_pid=""
 game_pid=""
 watchdog_pid=""
+# Every process started from here on inherits the mark, and so does whatever
+# those start in turn, daemons included.
+export FLIPSTAKES_E2E_RUN="$$.${EPOCHREALTIME/./}"
+
+# The processes that carry the mark, other than this script (and the
+# subshell it may be called in), one per line as "pid command"; the pids are
+# also kept in marked_pids.
+marked_pids=""
+marked_processes() {
+    local file pid
+    marked_pids=""
+    # The list of files is formed before grep starts, so grep is not in it.
+    grep -lsxzF "FLIPSTAKES_E2E_RUN=$FLIPSTAKES_E2E_RUN" /proc/[0-9]*/environ >"$marked_list" || true
+    while read -r file; do
+        pid=${file#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" = "$$" ] || [ "$pid" = "$BASHPID" ] && continue
+        marked_pids="$marked_pids $pid"
+        echo "$pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+    done <"$marked_list"
+}
+marked_list=$(mktemp) || exit 1
 
 fail() {
     echo "FAIL at step '$step': $*" >&2
@@ -57,6 +83,11 @@ fail() {
 
 cleanup() {
     [ -n "$watchdog_pid" ] && kill "$watchdog_pid" 2>/dev/null
+    # Whatever was left behind by a failed run.
+    marked_processes >/dev/null
+    # shellcheck disable=SC2086
+    [ -n "$marked_pids" ] && kill $marked_pids 2>/dev/null
+    rm -f "$marked_list"
     if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
         kill "$game_pid" 2>/dev/null
         wait "$game_pid" 2>/dev/null
@@ -272,7 +303,8 @@ echo "Xvfb on $DISPLAY, program folder $folder"
 
 step="starting the program"
 started=$(millis)
-(cd "$folder" && exec env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" ./flipstakes) \
+(cd "$folder" && exec env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \
+    ./flipstakes) \
     >"$work/program.log" 2>&1 &
 game_pid=$!
 game_window=""
@@ -388,5 +420,21 @@ expect_file Flipstakes1.tsd "\"Ken\",1$zeros"
 left=$(cd "$folder" && ls -A | sort | tr '\n' ' ')
 [ "$left" = "Flipstakes.tdf Flipstakes0.tsd Flipstakes1.tsd card flipstakes sound " ] \
     || fail "the program folder holds: $left"
+
+step="no process left behind"
+kill "$watchdog_pid" 2>/dev/null
+wait "$watchdog_pid" 2>/dev/null
+watchdog_pid=""
+kill "$xvfb_pid" 2>/dev/null
+wait "$xvfb_pid" 2>/dev/null
+xvfb_pid=""
+# A process that is ending may still be listed for a moment.
+for _ in $(seq 40); do
+    left=$(marked_processes)
+    [ -z "$left" ] && break
+    sleep 0.05
+done
+[ -z "$left" ] || fail "processes started by this run are still running:
+$left"
 
 echo "PASS in $(( $(millis) - started )) ms"
