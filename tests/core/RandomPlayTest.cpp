@@ -7,10 +7,27 @@
 #include "rules/TableDeal.h"
 #include "rules/TurnRules.h"
 
+#include <cstdlib>
 #include <random>
 #include <set>
 
 namespace {
+
+// How many games each test plays, one seed each: FLIPSTAKES_RANDOM_GAMES when
+// it is set, for a long soak by hand, otherwise 300.
+unsigned RandomGames()
+{
+    const char* setting = std::getenv("FLIPSTAKES_RANDOM_GAMES");
+    if (!setting || !*setting)
+        return 300;
+    char* end = nullptr;
+    const unsigned long games = std::strtoul(setting, &end, 10);
+    if (*end != '\0' || games == 0 || games > 1000000000UL || setting[0] == '-') {
+        ADD_FAILURE() << "FLIPSTAKES_RANDOM_GAMES=" << setting << " is not a number of games";
+        return 0;
+    }
+    return static_cast<unsigned>(games);
+}
 
 class RandomSeeded : public RandomSource {
 public:
@@ -105,7 +122,8 @@ protected:
 
 TEST_F(RandomPlayTest, TwoPlayerGamesKeepTheRules)
 {
-    for (unsigned seed = 1; seed <= 300; ++seed) {
+    const unsigned games = RandomGames();
+    for (unsigned seed = 1; seed <= games; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         generator.seed(seed);
         screen = ScreenRecorder{};
@@ -159,8 +177,9 @@ bool TableCannotEndATurn(const GameState& state)
 
 TEST_F(RandomPlayTest, OnePlayerGamesKeepTheRules)
 {
-    int finished = 0;
-    for (unsigned seed = 1; seed <= 300; ++seed) {
+    const unsigned games = RandomGames();
+    unsigned finished = 0;
+    for (unsigned seed = 1; seed <= games; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         generator.seed(seed);
         screen = ScreenRecorder{};
@@ -196,7 +215,9 @@ TEST_F(RandomPlayTest, OnePlayerGamesKeepTheRules)
         ASSERT_GE(state.seats[0].soloHighScore, state.scores[0]);
         EXPECT_EQ(storedRecord(0), state.seats[0]);
     }
-    EXPECT_GT(finished, 200) << "most random games run to their end";
+    // Too few games say nothing about the share.
+    if (games >= 100)
+        EXPECT_GT(finished * 3, games * 2) << "most random games run to their end";
 }
 
 } // namespace
