@@ -5,6 +5,7 @@ set -eu
 cd "$(dirname "$0")/.."
 
 packages="g++ cmake ninja-build libgtest-dev
+  clang-14 libclang-rt-14-dev llvm-14
   qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
   fonts-ipaexfont-gothic fonts-ipafont-gothic fonts-ipafont-mincho
   fonts-aoyagi-kouzan-t fonts-kouzan-mouhitsu fonts-motoya-l-maruberi fonts-reggae
