@@ -16,10 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!text)
         return 0;
     Require(IsValidUtf8(*text), "decoded into " + Quoted(*text) + ", which is not UTF-8", input);
-    // A byte-order mark in front is dropped on reading; a text that begins
-    // with one (after a doubled mark) comes back without it, as intended.
-    if (text->starts_with("\xEF\xBB\xBF"))
-        return 0;
     const auto again = DecodeFileText(*text);
     Require(again && *again == *text,
         "decoded into " + Quoted(*text) + ", which decodes again into " + (again ? Quoted(*again) : "nothing"),
