@@ -104,10 +104,18 @@ GameWindow::GameWindow(QtProgram& program, GameMode mode, const Frame& frame) : 
         focusFrame->frame(Image1[position]);
     }
     // The cell Tab comes back to.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    followsFocus_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (const int position = positionOf(now))
             lastFocusedPosition_ = position;
     });
+}
+
+GameWindow::~GameWindow()
+{
+    // The window moves the focus away as it closes, which happens in
+    // QWidget's destructor, after this one: no longer a GameWindow then, it
+    // must not be told.
+    disconnect(followsFocus_);
 }
 
 int GameWindow::positionOf(const QWidget* widget) const

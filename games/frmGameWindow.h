@@ -44,6 +44,8 @@ constexpr TwipsBox TableCellBox(int column, int row, int tableTop)
 class GameWindow : public QMainWindow {
     Q_OBJECT
 public:
+    ~GameWindow() override;
+
     // What the game's procedures show.
     void showCell(int position, const CellPicture& picture, bool clickable);
     void setCellClickable(int position, bool clickable);
@@ -156,4 +158,5 @@ private:
     GameMode mode_;
     QList<QWidget*> focusRing_; // nullptr stands for the table
     int lastFocusedPosition_ = 0;
+    QMetaObject::Connection followsFocus_; // keeps lastFocusedPosition_
 };
