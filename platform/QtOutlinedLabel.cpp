@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-OutlinedLabel::OutlinedLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+OutlinedLabel::OutlinedLabel(const QString& text, QWidget* parent) : ButtonLabel(text, parent)
 {
 }
 

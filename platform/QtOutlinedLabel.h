@@ -2,12 +2,14 @@
 // A label whose text can be drawn ringed in a second colour, for a light
 // text colour on a light window: the text keeps its colour, and a one-pixel
 // outline and the border in the outline colour make it stand out. Without an
-// outline, or while disabled, it is drawn as any label.
+// outline, or while disabled, it is drawn as any label. It serves as a
+// button (the selection's 決定), and a screen reader hears it as one.
+
+#include "platform/QtButtonLabel.h"
 
 #include <QColor>
-#include <QLabel>
 
-class OutlinedLabel : public QLabel {
+class OutlinedLabel : public ButtonLabel {
     Q_OBJECT
 public:
     OutlinedLabel(const QString& text, QWidget* parent);

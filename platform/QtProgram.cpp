@@ -40,6 +40,7 @@ void QtProgram::start()
 {
     title_ = new frmTitle(*this);
     title_->show();
+    title_->activateWindow(); // so that a key reaches it as a click does
 }
 
 frmTitle* QtProgram::titleWindow() const

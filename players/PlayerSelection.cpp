@@ -17,6 +17,11 @@ void PlayerSelection::load()
         showNoPlayer();
 }
 
+std::string SelectionSpokenText(const SelectionView& view)
+{
+    return "ID " + view.id + " " + view.playerName + " " + view.battle + " 最高得点 " + view.hiScore;
+}
+
 void PlayerSelection::back()
 {
     if (game_.state.browsedId == 0)

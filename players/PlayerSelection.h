@@ -29,6 +29,10 @@ struct SelectionView {
     bool operator==(const SelectionView&) const = default;
 };
 
+// The shown player as a screen reader reads it, the labels in their order:
+// "ID 3 あきら 3勝　1負　0分 最高得点 214".
+std::string SelectionSpokenText(const SelectionView& view);
+
 class PlayerSelection {
 public:
     // mode: TwoPlayer for frmSelect, OnePlayer for frmSelect1.

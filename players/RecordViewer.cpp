@@ -21,6 +21,11 @@ int Sum(const std::array<std::int16_t, kHandKindCount>& counters)
 
 } // namespace
 
+std::string RecordSpokenText(const RecordView& view)
+{
+    return "ID " + view.id + " " + view.playerName + " 二人用 " + view.versusGames + " " + view.battle;
+}
+
 RecordViewer::RecordViewer(GameContext& game) : game_(game) {}
 
 void RecordViewer::load()

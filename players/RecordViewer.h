@@ -43,6 +43,10 @@ struct RecordView {
     bool operator==(const RecordView&) const = default;
 };
 
+// The shown player as a screen reader hears it while paging:
+// "ID 3 あきら 二人用 5回 3勝　1敗　0分".
+std::string RecordSpokenText(const RecordView& view);
+
 class RecordViewer {
 public:
     explicit RecordViewer(GameContext& game);

@@ -6,6 +6,7 @@
 #include "players/PlayerRegistration.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +67,13 @@ frmJoinup::frmJoinup(QtProgram& program, QWidget* parent) : QDialog(parent), pro
     btnOK->setAutoDefault(false);
     connect(btnOK, &QPushButton::clicked, this, &frmJoinup::btnOK_Click);
 
+    // The name is selected, so that typing replaces "名前"; the box has the
+    // focus when the window opens. A screen reader hears what each is for.
+    txtName->selectAll();
+    txtName->setAccessibleName(QString::fromUtf8("名前"));
+    txtName->setAccessibleDescription(QString::fromUtf8("名前を書いてください"));
+    btnOK->setAccessibleDescription(QString::fromUtf8("この名前で登録する"));
+
     // The inner area: the outer size less a Windows frame, but never so
     // small that a control is cut off.
     const QRect controls = Label1->geometry() | txtName->geometry() | btnOK->geometry();
@@ -83,4 +91,15 @@ void frmJoinup::btnOK_Click()
         accept();
     else
         reject();
+}
+
+void frmJoinup::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        btnOK_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event); // Escape closes the window as its close box does
 }

@@ -41,6 +41,10 @@ public:
 
     void btnOK_Click();
 
+protected:
+    // Enter presses ＯＫ, from the name box as from the button.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QtProgram& program_;
 };

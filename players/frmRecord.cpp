@@ -1,6 +1,8 @@
 #include "players/frmRecord.h"
 
+#include "platform/QtButtonLabel.h"
 #include "platform/QtFonts.h"
+#include "platform/QtKeyboardFocusFrame.h"
 // QtProgram's window getters need every window's class complete.
 #include "platform/QtProgram.h"
 #include "shell/frmCopyRight.h"
@@ -8,11 +10,14 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -46,11 +51,11 @@ frmRecord::frmRecord(QtProgram& program, QWidget* parent) : QDialog(parent), vie
     const bool hidden = false;
 
     // Top rows.
-    lblBack = makeLabel("lblBack", L::lblBack, QString::fromUtf8("≪"), arrow, Qt::AlignCenter);
+    lblBack = makeLabel<ButtonLabel>("lblBack", L::lblBack, QString::fromUtf8("≪"), arrow, Qt::AlignCenter);
     Label12 = makeLabel("Label12", L::Label12, QStringLiteral("ID"), top);
     lblID = makeLabel("lblID", L::lblID, QStringLiteral("0"), top, centred);
     lblPlayerName = makeLabel("lblPlayerName", L::lblPlayerName, QString::fromUtf8("プレイヤーネーム"), top);
-    lblNext = makeLabel("lblNext", L::lblNext, QString::fromUtf8("≫"), arrow, Qt::AlignCenter);
+    lblNext = makeLabel<ButtonLabel>("lblNext", L::lblNext, QString::fromUtf8("≫"), arrow, Qt::AlignCenter);
     for (QLabel* label : {lblBack, lblNext}) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
@@ -139,6 +144,28 @@ frmRecord::frmRecord(QtProgram& program, QWidget* parent) : QDialog(parent), vie
             table, right, hidden);
     }
 
+    // The keyboard: Tab goes to ≪ and ≫, then through the visible values,
+    // each described by its caption for a screen reader.
+    focusFrame = new KeyboardFocusFrame(this);
+    lblBack->setAccessibleName(QString::fromUtf8("前のID"));
+    lblNext->setAccessibleName(QString::fromUtf8("次のID"));
+    std::vector<std::pair<QLabel*, QString>> reachable = {{lblBack, QString()}, {lblNext, QString()},
+        {lblID, QStringLiteral("ID")}, {lblPlayerName, QString::fromUtf8("プレイヤーネーム")},
+        {lblCha2, QString::fromUtf8("二人用")}, {lblBattle, QString::fromUtf8("勝敗")},
+        {lblHiScore2, Label2->text()}, {lblAve, Label18->text()}, {lblBonus, Label11->text()}};
+    const auto middle = handLabels();
+    for (int k = 0; k < kHandKindCount; ++k)
+        reachable.emplace_back(middle[k], QString::fromUtf8(handCaptions[k]));
+    for (std::size_t i = 0; i < reachable.size(); ++i) {
+        QLabel* label = reachable[i].first;
+        label->setFocusPolicy(Qt::TabFocus);
+        if (!reachable[i].second.isEmpty())
+            label->setAccessibleDescription(reachable[i].second);
+        focusFrame->frame(label);
+        if (i > 0)
+            setTabOrder(reachable[i - 1].first, label);
+    }
+
     // The inner area: the outer size less a Windows frame, but never so
     // small that a visible control is cut off.
     QRect controls = Line1->geometry();
@@ -155,10 +182,11 @@ frmRecord::frmRecord(QtProgram& program, QWidget* parent) : QDialog(parent), vie
     Form_Load();
 }
 
+template <class Label>
 QLabel* frmRecord::makeLabel(const char* name, const TwipsBox& box, const QString& text, const QFont& font,
     Qt::Alignment alignment, bool visible)
 {
-    auto* label = new QLabel(text, this);
+    auto* label = new Label(text, this);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(box.pixels());
     label->setFont(font);
@@ -225,6 +253,39 @@ void frmRecord::showView()
         middle[k]->setText(Text(v.hands[k]));
         versus[k]->setText(Text(v.versusHands[k]));
     }
+    // ≪ and ≫ tell the player shown, so a screen reader says who it is when
+    // a page turns under the focus.
+    const QString shown = Text(RecordSpokenText(v));
+    lblBack->setAccessibleDescription(shown);
+    lblNext->setAccessibleDescription(shown);
+}
+
+void frmRecord::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        lblBack_Click();
+        break;
+    case Qt::Key_Right:
+        lblNext_Click();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (focusWidget() == lblBack)
+            lblBack_Click();
+        else if (focusWidget() == lblNext)
+            lblNext_Click();
+        break;
+    default:
+        QDialog::keyPressEvent(event); // Escape closes the window as its close box does
+        return;
+    }
+    event->accept();
 }
 
 bool frmRecord::eventFilter(QObject* watched, QEvent* event)

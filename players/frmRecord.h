@@ -3,6 +3,10 @@
 // labels show the shown player's statistics. Only the middle column of the
 // table and the two-player game count are visible; the one-player and
 // two-player columns are hidden but filled all the same.
+//
+// The keyboard: Left and Right page as ≪ and ≫ do; Tab goes to ≪ and ≫
+// (Space or Enter presses the focused one) and on through the shown
+// statistics, each of which a screen reader hears with its caption.
 
 #include "platform/QtTwips.h"
 #include "players/RecordViewer.h"
@@ -11,6 +15,7 @@
 
 #include <array>
 
+class KeyboardFocusFrame;
 class QFrame;
 class QLabel;
 class QtProgram;
@@ -137,6 +142,8 @@ public:
     QLabel *lblFC1 = nullptr, *lblFC = nullptr, *lblFC2 = nullptr;
     QLabel *lblLS1 = nullptr, *lblLS = nullptr, *lblLS2 = nullptr;
 
+    KeyboardFocusFrame* focusFrame = nullptr;
+
     // The hand rows' value labels in HandKind order.
     std::array<QLabel*, kHandKindCount> soloHandLabels() const;
     std::array<QLabel*, kHandKindCount> handLabels() const;
@@ -144,8 +151,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    template <class Label = QLabel>
     QLabel* makeLabel(const char* name, const TwipsBox& box, const QString& text, const QFont& font,
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop, bool visible = true);
     void showView();

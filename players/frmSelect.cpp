@@ -1,17 +1,21 @@
 #include "players/frmSelect.h"
 
+#include "platform/QtButtonLabel.h"
 #include "platform/QtFonts.h"
+#include "platform/QtKeyboardFocusFrame.h"
 #include "platform/QtModal.h"
 #include "platform/QtOutlinedLabel.h"
 #include "platform/QtProgram.h"
 #include "players/frmJoinup.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -53,11 +57,11 @@ SelectionWindow::SelectionWindow(QtProgram& program, GameMode mode, QWidget* par
 
     // The four buttons centre their text: a framed label would otherwise
     // indent it by half a letter and cut it off at the right and the bottom.
-    lblBack = makeLabel("lblBack", place(L::lblBack), QString::fromUtf8("≪"), arrow, Qt::AlignCenter);
+    lblBack = makeLabel<ButtonLabel>("lblBack", place(L::lblBack), QString::fromUtf8("≪"), arrow, Qt::AlignCenter);
     lblSelect = makeLabel<OutlinedLabel>("lblSelect", place(L::lblSelect), QString::fromUtf8("決定"), button,
         Qt::AlignCenter);
-    lblJoinup = makeLabel("lblJoinup", place(L::lblJoinup), QString::fromUtf8("登録"), button, Qt::AlignCenter);
-    lblNext = makeLabel("lblNext", place(L::lblNext), QString::fromUtf8("≫"), arrow, Qt::AlignCenter);
+    lblJoinup = makeLabel<ButtonLabel>("lblJoinup", place(L::lblJoinup), QString::fromUtf8("登録"), button, Qt::AlignCenter);
+    lblNext = makeLabel<ButtonLabel>("lblNext", place(L::lblNext), QString::fromUtf8("≫"), arrow, Qt::AlignCenter);
     for (QLabel* label : {lblBack, lblSelect, lblJoinup, lblNext}) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
@@ -70,6 +74,17 @@ SelectionWindow::SelectionWindow(QtProgram& program, GameMode mode, QWidget* par
         palette.setColor(QPalette::Disabled, QPalette::Light, QColor(255, 255, 255));
         label->setPalette(palette);
     }
+    // The keyboard reaches the four buttons in their row; a screen reader
+    // hears them by what they do.
+    focusFrame = new KeyboardFocusFrame(this);
+    const std::pair<QLabel*, const char*> buttons[] = {
+        {lblBack, "前のID"}, {lblSelect, "決定"}, {lblJoinup, "登録"}, {lblNext, "次のID"}};
+    for (const auto& [label, name] : buttons) {
+        static_cast<ButtonLabel*>(label)->setKeyboardReachable(true); // while enabled
+        label->setAccessibleName(QString::fromUtf8(name));
+        focusFrame->frame(label);
+    }
+
     Label1 = makeLabel("Label1", place(L::Label1), QStringLiteral("ID"), idCaption, centred);
     lblID = makeLabel("lblID", place(L::lblID), QString::fromUtf8("０"), text, centred);
     lblPlayerName = makeLabel("lblPlayerName", place(L::lblPlayerName), QString::fromUtf8("プレイヤーネーム"), text);
@@ -169,6 +184,54 @@ void SelectionWindow::showSelection()
     palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
     lblSelect->setPalette(palette);
     static_cast<OutlinedLabel*>(lblSelect)->setOutline(view.selectYellow ? QColor(0, 0, 0) : QColor());
+    // Each button tells the player shown, so a screen reader says who it is
+    // when a page turns under the focus.
+    const QString shown = Text(SelectionSpokenText(view));
+    for (QLabel* button : {lblBack, lblSelect, lblJoinup, lblNext})
+        button->setAccessibleDescription(shown);
+}
+
+void SelectionWindow::press(QLabel* button)
+{
+    if (!button->isEnabled())
+        return;
+    if (button == lblBack)
+        lblBack_Click();
+    else if (button == lblNext)
+        lblNext_Click();
+    else if (button == lblSelect)
+        lblSelect_Click();
+    else if (button == lblJoinup)
+        lblJoinup_Click();
+}
+
+void SelectionWindow::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        lblBack_Click();
+        break;
+    case Qt::Key_Right:
+        lblNext_Click();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        press(lblSelect->isEnabled() ? lblSelect : lblJoinup);
+        break;
+    case Qt::Key_Space:
+        if (auto* focused = qobject_cast<QLabel*>(focusWidget());
+            focused == lblBack || focused == lblSelect || focused == lblJoinup || focused == lblNext)
+            press(focused);
+        break;
+    default:
+        QDialog::keyPressEvent(event); // Escape closes the window as its close box does
+        return;
+    }
+    event->accept();
 }
 
 bool SelectionWindow::eventFilter(QObject* watched, QEvent* event)

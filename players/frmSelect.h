@@ -5,12 +5,18 @@
 // left and keeps the default colour and border. The user pages with ≪ and ≫,
 // seats the shown player with 決定 and registers a player under a free ID
 // with 登録. When the seats are filled the window closes and the game starts.
+//
+// The keyboard: Left and Right page as ≪ and ≫ do; Enter presses 決定 when
+// it is enabled, otherwise 登録 when that is; Tab moves the focus over the
+// four buttons and Space presses the focused one. A screen reader hears the
+// four as buttons, each described by the player shown.
 
 #include "platform/QtTwips.h"
 #include "players/PlayerSelection.h"
 
 #include <QDialog>
 
+class KeyboardFocusFrame;
 class QLabel;
 class QtProgram;
 
@@ -53,6 +59,7 @@ public:
     QLabel* lblBattle = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* lblHiScore = nullptr;
+    KeyboardFocusFrame* focusFrame = nullptr;
 
     void Form_Load();
     void lblBack_Click();
@@ -67,8 +74,12 @@ protected:
     SelectionWindow(QtProgram& program, GameMode mode, QWidget* parent);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // What a click on one of the four buttons does, if it is enabled.
+    void press(QLabel* button);
+
     template <class Label = QLabel>
     QLabel* makeLabel(const char* name, const TwipsBox& box, const QString& text, const QFont& font,
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);

@@ -3,6 +3,7 @@
 #include "platform/QtFonts.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QShowEvent>
@@ -57,6 +58,9 @@ frmBonus::frmBonus(const BonusPanelTexts& texts, QWidget* parent) : QDialog(pare
     linePalette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
     Line1->setPalette(linePalette);
     Line1->setAutoFillBackground(true);
+
+    setAccessibleName(QStringLiteral("役と得点"));
+    setAccessibleDescription(Text(BonusPanelSpokenText(texts)));
 }
 
 QLabel* frmBonus::placeLabel(const TwipsBox& box, const QString& text, Qt::Alignment alignment, const QFont& font,
@@ -98,6 +102,18 @@ bool frmBonus::eventFilter(QObject* watched, QEvent* event)
     default:
         return QDialog::eventFilter(watched, event);
     }
+}
+
+void frmBonus::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Escape)) {
+        event->accept();
+        Form_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmBonus::mousePressEvent(QMouseEvent* event)

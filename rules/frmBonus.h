@@ -2,7 +2,9 @@
 // The bonus panel of a 21: the hands made, their han, grade and bonus
 // points, the card-count bonus (枚数ボーナス) and the total, on a borderless
 // panel centred over the game window. A click on the panel or on any of its
-// labels closes it, except a click on the card-count points.
+// labels closes it, except a click on the card-count points; Enter, Space or
+// Escape close it as a click does. A screen reader hears a dialog whose
+// description is the panel's text in the order the eye reads it.
 
 #include "platform/QtTwips.h"
 #include "rules/BonusScoring.h"
@@ -75,6 +77,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;

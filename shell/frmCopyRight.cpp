@@ -1,5 +1,6 @@
 #include "shell/frmCopyRight.h"
 
+#include "platform/QtButtonLabel.h"
 #include "platform/QtFonts.h"
 #include "platform/QtModal.h"
 #include "platform/QtPictures.h"
@@ -10,13 +11,16 @@
 #include "shell/frmUra.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -52,18 +56,33 @@ frmCopyRight::frmCopyRight(QtProgram& program) : QWidget(nullptr), program_(prog
 
     Label2 = makeLabel("Label2", L::Label2, QStringLiteral("Flipstakes"), GameFont(GameFace::HgSoeiKakuPop, 36));
     FitLineInBox(Label2);
-    lblBattle = makeLabel("lblBattle", L::lblBattle, QString::fromUtf8("ＳＴＡＲＴ"), EntryFont(false));
-    lblRecord = makeLabel("lblRecord", L::lblRecord, QString::fromUtf8("ＲＥＣＯＲＤ"), EntryFont(false));
-    lblConfig = makeLabel("lblConfig", L::lblConfig, QString::fromUtf8("ＯＰＴＩＯＮ"), EntryFont(false));
-    lblEnd = makeLabel("lblEnd", L::lblEnd, QString::fromUtf8("ＥＸＩＴ"), EntryFont(false));
+    lblBattle = makeLabel("lblBattle", L::lblBattle, QString::fromUtf8("ＳＴＡＲＴ"), EntryFont(false), true);
+    lblRecord = makeLabel("lblRecord", L::lblRecord, QString::fromUtf8("ＲＥＣＯＲＤ"), EntryFont(false), true);
+    lblConfig = makeLabel("lblConfig", L::lblConfig, QString::fromUtf8("ＯＰＴＩＯＮ"), EntryFont(false), true);
+    lblEnd = makeLabel("lblEnd", L::lblEnd, QString::fromUtf8("ＥＸＩＴ"), EntryFont(false), true);
     Label1 = makeLabel("Label1", L::Label1, QString::fromUtf8("Presented by　　　　　　　　Quillorne"),
         GameFont(GameFace::HgSeikaisho, 18));
     Label1->setWordWrap(true);
     Picture1 = makeLabel("Picture1", L::Picture1, QString(), QFont());
     Picture1->setPixmap(LoadBuiltInPicture(QStringLiteral(":/assets/island.gif"), devicePixelRatioF()));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblSingle = makeLabel("lblSingle", L::lblSingle, QString::fromUtf8("１人用モード"), EntryFont(false));
+    lblSingle = makeLabel("lblSingle", L::lblSingle, QString::fromUtf8("１人用モード"), EntryFont(false), true);
     lblSingle->hide(); // the one-player entry is never shown
+
+    // The keyboard reaches the entries, top to bottom; a screen reader hears
+    // each as a button that says what it opens.
+    const std::pair<QLabel*, const char*> entries[] = {
+        {lblBattle, "二人用のゲームを始める"},
+        {lblRecord, "歴戦の記録を見る"},
+        {lblConfig, "カードの裏の絵を選ぶ"},
+        {lblEnd, "ゲームを終了する"},
+        {lblSingle, "一人用のゲームを始める"},
+    };
+    for (const auto& [label, description] : entries) {
+        label->setFocusPolicy(Qt::TabFocus);
+        label->setAccessibleDescription(QString::fromUtf8(description));
+    }
+    Picture1->setAccessibleName(QString::fromUtf8("太陽と海と島の絵"));
 
     // The inner area: the outer size less a Windows frame, but never so
     // small that a visible control is cut off.
@@ -77,9 +96,10 @@ frmCopyRight::frmCopyRight(QtProgram& program) : QWidget(nullptr), program_(prog
     Form_Load();
 }
 
-QLabel* frmCopyRight::makeLabel(const char* name, const TwipsBox& box, const QString& text, const QFont& font)
+QLabel* frmCopyRight::makeLabel(const char* name, const TwipsBox& box, const QString& text, const QFont& font,
+    bool button)
 {
-    auto* label = new QLabel(text, this);
+    QLabel* label = button ? new ButtonLabel(text, this) : new QLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(box.pixels());
     label->setFont(font);
@@ -126,6 +146,7 @@ void frmCopyRight::Form_Unload()
 
 void frmCopyRight::showEmphasis(MenuEntry underPointer)
 {
+    emphasis_ = underPointer;
     const std::array<bool, 5> bold = MenuEmphasis(underPointer);
     for (int i = 0; i < 5; ++i) {
         QLabel* label = entry(static_cast<MenuEntry>(i));
@@ -173,6 +194,63 @@ void frmCopyRight::lblSingle_Click()
     ExecModal(select);
 }
 
+MenuEntry frmCopyRight::entryOf(const QObject* widget) const
+{
+    for (int i = 0; i < 5; ++i) {
+        if (widget && entry(static_cast<MenuEntry>(i)) == widget)
+            return static_cast<MenuEntry>(i);
+    }
+    return MenuEntry::None;
+}
+
+void frmCopyRight::open(MenuEntry which)
+{
+    switch (which) {
+    case MenuEntry::Battle: lblBattle_MouseDown(Qt::LeftButton); break;
+    case MenuEntry::Record: lblRecord_Click(); break;
+    case MenuEntry::Config: lblConfig_Click(); break;
+    case MenuEntry::End: lblEnd_Click(); break;
+    case MenuEntry::Single: lblSingle_Click(); break;
+    case MenuEntry::None: break;
+    }
+}
+
+void frmCopyRight::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const MenuEntry focused = entryOf(focusWidget());
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        // The first key shows the emphasis where the focus is; the next ones
+        // move it, and the focus with it.
+        const MenuEntry from = emphasis_ != MenuEntry::None ? emphasis_ : focused;
+        const MenuEntry to = emphasis_ == MenuEntry::None && focused != MenuEntry::None
+            ? focused
+            : NextMenuEntry(from, event->key() == Qt::Key_Down);
+        entry(to)->setFocus(Qt::OtherFocusReason);
+        showEmphasis(to);
+        break;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        open(emphasis_ != MenuEntry::None ? emphasis_ : focused);
+        break;
+    case Qt::Key_Escape:
+        lblEnd_Click();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
 bool frmCopyRight::eventFilter(QObject* watched, QEvent* event)
 {
     auto* label = qobject_cast<QLabel*>(watched);
@@ -180,6 +258,14 @@ bool frmCopyRight::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
 
     switch (event->type()) {
+    case QEvent::FocusIn: {
+        // Tab moves the emphasis with the focus; the focus that the window
+        // gets back when it is shown again leaves the emphasis as it is.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            showEmphasis(entryOf(label));
+        return false;
+    }
     case QEvent::MouseMove:
         if (label == lblBattle)
             lblBattle_MouseMove();

@@ -5,6 +5,11 @@
 // question. The entry under the mouse pointer is shown in bold. The window
 // is created once per run, when the title closes, and is hidden while a game
 // is played.
+//
+// The keyboard: Up and Down (and Tab) move the bold emphasis as the pointer
+// does, and the focus with it; Enter or Space opens the emphasised entry as
+// its left press does (the focused one while none is bold); Escape asks the
+// ＥＸＩＴ question. A screen reader hears the entries as buttons.
 
 #include "platform/QtTwips.h"
 #include "shell/MainMenu.h"
@@ -68,15 +73,23 @@ public:
 
     // The five entries in MenuEntry order, for the emphasis.
     QLabel* entry(MenuEntry which) const;
+    // The entry shown in bold, or None.
+    MenuEntry emphasis() const { return emphasis_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QLabel* makeLabel(const char* name, const TwipsBox& box, const QString& text, const QFont& font);
+    QLabel* makeLabel(const char* name, const TwipsBox& box, const QString& text, const QFont& font,
+        bool button = false);
     void showEmphasis(MenuEntry underPointer);
+    MenuEntry entryOf(const QObject* widget) const;
+    // What the entry's left press (ＳＴＡＲＴ) or click (the others) does.
+    void open(MenuEntry which);
 
     QtProgram& program_;
+    MenuEntry emphasis_ = MenuEntry::None;
 };

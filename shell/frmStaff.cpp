@@ -4,6 +4,7 @@
 #include "platform/QtPictures.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -50,6 +51,12 @@ frmStaff::frmStaff(QWidget* parent) : QDialog(parent)
     connect(picMain, &QtFrameBox::mousePressed, this, [this](Qt::MouseButton button) { picMain_MouseDown(button); });
     connect(picMain, &QtFrameBox::mouseReleased, this, [this](Qt::MouseButton button) { picMain_MouseUp(button); });
 
+    // What the credits picture says, for a screen reader.
+    picMain->setAccessibleName(QStringLiteral("スタッフロール"));
+    picMain->setAccessibleDescription(QStringLiteral(
+        "Flipstakes スタッフ\nプログラム Quillorne\nグラフィック Quillorne\n効果音 Quillorne\n企画 Quillorne\n"
+        "テストプレイヤー Quillorne\nThank you for playing!\nPresented by Quillorne"));
+
     timPicture = new QTimer(picMain);
     timPicture->setInterval(L::timerInterval);
     connect(timPicture, &QTimer::timeout, this, [this] { timPicture_Timer(); });
@@ -88,4 +95,15 @@ void frmStaff::picMain_MouseDown(Qt::MouseButton button)
 void frmStaff::picMain_MouseUp(Qt::MouseButton button)
 {
     roll.mouseUp(RollButton(button));
+}
+
+void frmStaff::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event); // Escape closes the window as its close box does
 }

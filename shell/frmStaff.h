@@ -1,8 +1,8 @@
 #pragma once
 // The staff roll: the credits picture scrolls up through a display box, 3
 // rows every 100 ms, 9 while the right mouse button is held on it; a press
-// of the left button closes the window. Opened modally from a game window's
-// menu スタッフ.
+// of the left button, Enter or Escape closes the window. Opened modally from
+// a game window's menu スタッフ. A screen reader reads the credits as text.
 
 #include "platform/QtTwips.h"
 #include "shell/StaffRoll.h"
@@ -51,4 +51,7 @@ public:
 
     // The scroll: the row at the top of the display box and the rows per tick.
     StaffRoll roll;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

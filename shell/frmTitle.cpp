@@ -5,6 +5,7 @@
 #include "shell/frmCopyRight.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -24,6 +25,11 @@ frmTitle::frmTitle(QtProgram& program) : QWidget(nullptr), program_(program)
     palette.setColor(QPalette::Window, Qt::white); // the system's window colour
     picMain->setPalette(palette);
     connect(picMain, &QtFrameBox::clicked, this, &frmTitle::picMain_Click);
+    // For a screen reader: the caption "Form1" is never seen, so the window
+    // is named after the game, and the picture after the name it shows.
+    setAccessibleName(QStringLiteral("Flipstakes"));
+    setAccessibleDescription(QStringLiteral("キーを押すとメニューへ進みます"));
+    picMain->setAccessibleName(QStringLiteral("Quillorne"));
 
     timMain = new QTimer(picMain);
     timMain->setInterval(frmTitleLayout::timMainInterval);
@@ -65,6 +71,27 @@ void frmTitle::timMain_Timer()
 void frmTitle::picMain_Click()
 {
     close();
+}
+
+void frmTitle::keyPressEvent(QKeyEvent* event)
+{
+    // Any key but a modifier held alone does what the click does.
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        QWidget::keyPressEvent(event);
+        return;
+    default:
+        event->accept();
+        picMain_Click();
+    }
 }
 
 void frmTitle::Form_Unload()

@@ -1,7 +1,7 @@
 #pragma once
 // The title window: a borderless strip in the middle of the screen in which
 // the maker's name Quillorne turns into view, one frame every 50 ms. A click
-// closes it, and its closing shows the main menu.
+// or any key closes it, and its closing shows the main menu.
 
 #include "platform/QtFrameBox.h"
 #include "platform/QtTwips.h"
@@ -47,6 +47,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QtProgram& program_;

@@ -1,6 +1,9 @@
 #include "shell/frmUra.h"
 
+#include "platform/DirectionalFocus.h"
+#include "platform/QtButtonLabel.h"
 #include "platform/QtFonts.h"
+#include "platform/QtKeyboardFocusFrame.h"
 #include "platform/QtPictures.h"
 // QtProgram's window getters need every window's class complete.
 #include "platform/QtProgram.h"
@@ -11,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -213,14 +217,26 @@ frmUra::frmUra(QtProgram& program, CardBackChooserState& chooserState, QWidget* 
     lblTitle->setFont(GameFont(GameFace::MsPGothic, 14.25));
     lblTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
+    focusFrame = new KeyboardFocusFrame(this);
     for (int i = 0; i < kCardBackCells; ++i) {
-        auto* cell = new QLabel(this);
+        auto* cell = new ButtonLabel(this);
         cell->setObjectName(QStringLiteral("imgUra%1").arg(i));
         cell->setGeometry(L::imgUra[i].pixels());
         cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         cell->installEventFilter(this);
+        cell->setFocusPolicy(Qt::NoFocus); // until it shows a back
+        cell->setAccessibleName(QString::fromUtf8("裏の絵 %1 なし").arg(i + 1));
+        focusFrame->frame(cell);
         imgUra[i] = cell;
     }
+    Drive1->setAccessibleName(QString::fromUtf8("ドライブ"));
+    Dir1->setAccessibleName(QString::fromUtf8("フォルダー"));
+    File1->setAccessibleName(QString::fromUtf8("カードセットのファイル"));
+    lblTitle->setAccessibleDescription(QString::fromUtf8("カードセットの名前"));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (const int cell = cellOf(now); cell >= 0)
+            lastFocusedCell_ = cell;
+    });
 
     // The lists start in the working folder (or, should it have been
     // removed meanwhile, in the program's folder).
@@ -286,6 +302,11 @@ void frmUra::showView()
     const qreal ratio = devicePixelRatioF();
     for (int i = 0; i < kCardBackCells; ++i) {
         const CardBackCell& cell = view.cells[i];
+        // The keyboard reaches a cell while it shows a back.
+        const bool showsBack = cell.kind != CardBackCell::Kind::Empty;
+        const QString name = QString::fromUtf8("裏の絵 %1").arg(i + 1);
+        imgUra[i]->setAccessibleName(showsBack ? name : name + QString::fromUtf8(" なし"));
+        imgUra[i]->setFocusPolicy(showsBack ? Qt::TabFocus : Qt::NoFocus);
         switch (cell.kind) {
         case CardBackCell::Kind::Empty:
             imgUra[i]->clear();
@@ -298,6 +319,77 @@ void frmUra::showView()
             break;
         }
     }
+}
+
+int frmUra::cellOf(const QWidget* widget) const
+{
+    const auto found = std::find(imgUra.begin(), imgUra.end(), widget);
+    return widget && found != imgUra.end() ? static_cast<int>(found - imgUra.begin()) : -1;
+}
+
+QWidget* frmUra::cellToFocus() const
+{
+    if (imgUra[lastFocusedCell_]->focusPolicy() != Qt::NoFocus)
+        return imgUra[lastFocusedCell_];
+    for (QLabel* cell : imgUra) {
+        if (cell->focusPolicy() != Qt::NoFocus)
+            return cell;
+    }
+    return nullptr;
+}
+
+bool frmUra::focusNextPrevChild(bool next)
+{
+    // The ring: the three lists, then the cells as one stop.
+    const std::array<QWidget*, 4> ring = {Drive1, Dir1, File1, nullptr};
+    QWidget* now = focusWidget();
+    int at = cellOf(now) >= 0 ? 3 : static_cast<int>(std::find(ring.begin(), ring.end(), now) - ring.begin());
+    if (at >= 4)
+        return QDialog::focusNextPrevChild(next);
+    for (int step = 1; step <= 4; ++step) {
+        QWidget* target = ring[(at + (next ? step : 4 - step)) % 4];
+        if (!target)
+            target = cellToFocus();
+        if (target) {
+            target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+void frmUra::keyPressEvent(QKeyEvent* event)
+{
+    const int cell = cellOf(focusWidget());
+    if (cell < 0 || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    FocusMove move{};
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        event->accept();
+        imgUra_Click(cell);
+        return;
+    case Qt::Key_Left: move = FocusMove::Left; break;
+    case Qt::Key_Right: move = FocusMove::Right; break;
+    case Qt::Key_Up: move = FocusMove::Up; break;
+    case Qt::Key_Down: move = FocusMove::Down; break;
+    default:
+        QDialog::keyPressEvent(event); // Escape closes the window as its close box does
+        return;
+    }
+    event->accept();
+    // The cells' centres, each available while it shows a back.
+    std::array<FocusPlace, kCardBackCells> places{};
+    for (int i = 0; i < kCardBackCells; ++i) {
+        const TwipsBox& box = frmUraLayout::imgUra[i];
+        places[i] = {box.left + box.width / 2, box.top + box.height / 2, imgUra[i]->focusPolicy() != Qt::NoFocus};
+    }
+    if (const int to = NearestPlaceThatWay(places, cell, move); to >= 0)
+        imgUra[to]->setFocus(Qt::OtherFocusReason);
 }
 
 bool frmUra::eventFilter(QObject* watched, QEvent* event)

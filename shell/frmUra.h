@@ -5,6 +5,11 @@
 // File1 the card-set files (*.ura) of the folder Dir1 shows. The process's
 // working folder follows Dir1. Picking a set file shows its title and backs
 // in the seven cells on the right; clicking a cell takes that back.
+//
+// The keyboard: Tab goes round the drive, folder and file lists and the back
+// cells (one stop for all seven); the arrows move within a list, and among
+// the cells that show a back; Enter or Space on a cell takes its back as its
+// click does. A screen reader hears the cells as buttons, "裏の絵 1" to 7.
 
 #include "platform/QtTwips.h"
 #include "shell/CardBackChooser.h"
@@ -16,6 +21,7 @@
 
 #include <array>
 
+class KeyboardFocusFrame;
 class QLabel;
 class QtProgram;
 
@@ -126,13 +132,22 @@ public:
     FileListBox* File1 = nullptr;
     QLabel* lblTitle = nullptr;
     std::array<QLabel*, kCardBackCells> imgUra{};
+    KeyboardFocusFrame* focusFrame = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void showView();
+    // The index of a back cell, or -1 for any other widget.
+    int cellOf(const QWidget* widget) const;
+    // The cell Tab comes to: the one focused last if it shows a back, else
+    // the first that does; nullptr when none shows one.
+    QWidget* cellToFocus() const;
 
     QtProgram& program_;
     CardBackChooser chooser_;
+    int lastFocusedCell_ = 0;
 };
