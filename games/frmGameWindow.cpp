@@ -182,7 +182,6 @@ void GameWindow::placeFoot(const Foot& foot)
     imgEnd->setFocusPolicy(Qt::TabFocus);
     focusFrame->frame(imgEnd);
     makeReachable(lblPoint, QStringLiteral("カードの合計"));
-    focusRing_ = {nullptr, imgEnd, lblPoint};
 
     Image2 = new QLabel(area);
     Image2->setGeometry(foot.Image2.pixels());
@@ -203,6 +202,7 @@ QFrame* GameWindow::placeLine(QPoint from, QPoint to, const QColor& colour)
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
     line->setAutoFillBackground(true);
+    line->setAccessibleName(QStringLiteral("区切り線")); // a screen reader would call it a frame
     return line;
 }
 
@@ -296,14 +296,21 @@ void GameWindow::Image1_Click(int index)
 
 void GameWindow::makeReachable(QWidget* label, const QString& description)
 {
-    label->setFocusPolicy(Qt::TabFocus);
+    // The ring gives it the focus; a label that took it from Tab by itself
+    // would draw its text in another way.
     label->setAccessibleDescription(description);
     focusFrame->frame(label);
 }
 
 void GameWindow::setPanelFocusOrder(const QList<QWidget*>& labels)
 {
-    focusRing_ = QList<QWidget*>{nullptr, imgEnd, lblPoint} + labels;
+    focusRing_ = FocusRing{};
+    focusRing_.addGroup([this](const QWidget* widget) { return positionOf(widget) != 0; },
+        [this] { return tableFocusCell(); });
+    focusRing_.add(imgEnd);
+    focusRing_.add(lblPoint);
+    for (QWidget* label : labels)
+        focusRing_.add(label);
 }
 
 QWidget* GameWindow::tableFocusCell() const
@@ -359,23 +366,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
 bool GameWindow::focusNextPrevChild(bool next)
 {
     // Tab goes round the ring, the table counting as one stop.
-    const int count = static_cast<int>(focusRing_.size());
-    if (count == 0)
-        return QMainWindow::focusNextPrevChild(next);
-    QWidget* now = focusWidget();
-    int at = positionOf(now) ? 0 : static_cast<int>(focusRing_.indexOf(now));
-    if (at < 0)
-        at = next ? count - 1 : 1; // from outside the ring: to the table
-    for (int step = 1; step <= count; ++step) {
-        QWidget* target = focusRing_[(at + (next ? step : count - step)) % count];
-        if (!target)
-            target = tableFocusCell();
-        if (target && target->isVisible() && target->isEnabled()) {
-            target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return false;
+    return focusRing_.move(focusWidget(), next) || QMainWindow::focusNextPrevChild(next);
 }
 
 void GameWindow::mnuStaff_Click()

@@ -18,6 +18,7 @@
 #include "platform/GameMode.h"
 #include "platform/GameScreen.h"
 #include "platform/QtClickableLabel.h"
+#include "platform/QtFocusRing.h"
 #include "platform/QtTwips.h"
 
 #include <QColor>
@@ -156,7 +157,7 @@ private:
 
     QtProgram& program_;
     GameMode mode_;
-    QList<QWidget*> focusRing_; // nullptr stands for the table
+    FocusRing focusRing_; // the table (one stop), やめる, the card total, the panel
     int lastFocusedPosition_ = 0;
     QMetaObject::Connection followsFocus_; // keeps lastFocusedPosition_
 };

@@ -84,32 +84,6 @@ ButtonLabel::ButtonLabel(const QString& text, QWidget* parent) : QLabel(text, pa
     InstallFactoryOnce();
 }
 
-void ButtonLabel::setKeyboardReachable(bool reachable)
-{
-    reachable_ = reachable;
-    applyFocusPolicy();
-}
-
-void ButtonLabel::changeEvent(QEvent* event)
-{
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
-        applyFocusPolicy();
-}
-
-void ButtonLabel::applyFocusPolicy()
-{
-    const Qt::FocusPolicy policy = reachable_ && isEnabled() ? Qt::TabFocus : Qt::NoFocus;
-    if (policy == focusPolicy())
-        return;
-    setFocusPolicy(policy);
-    // A text label lays its text out again for the new policy.
-    if (const QString shown = text(); !shown.isEmpty()) {
-        setText(QString());
-        setText(shown);
-    }
-}
-
 void ButtonLabel::pressForScreenReader()
 {
     QTimer::singleShot(0, this, [self = QPointer<ButtonLabel>(this)] {

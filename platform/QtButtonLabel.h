@@ -14,12 +14,6 @@ public:
     explicit ButtonLabel(QWidget* parent);
     ButtonLabel(const QString& text, QWidget* parent);
 
-    // Whether Tab reaches the label. A disabled label is never reached, and
-    // then draws its text as a label without the focus does: a label that
-    // can take the focus lays its text out for a caret, which greys a
-    // disabled text differently (no etched shadow).
-    void setKeyboardReachable(bool reachable);
-
     // The key that presses it from anywhere in its window, as a screen
     // reader names it ("S"); empty when there is none.
     void setShortcutText(const QString& key) { shortcut_ = key; }
@@ -31,12 +25,6 @@ public:
     // click does not hold the reader up.
     void pressForScreenReader();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
-    void applyFocusPolicy();
-
     QString shortcut_;
-    bool reachable_ = false;
 };

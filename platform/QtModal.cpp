@@ -10,6 +10,18 @@ ModalAnswerer* gAnswerer = nullptr;
 
 const QString kTitle = QStringLiteral("Flipstakes");
 
+// Once a modal window has closed, the window that opened it takes the
+// keyboard back, as a window manager would give it back; without one (a
+// bare X server) the keys would otherwise reach no window at all.
+void GiveKeyboardBack(QWidget* opener)
+{
+    if (!opener)
+        return;
+    QWidget* window = opener->window();
+    if (window->isVisible())
+        window->activateWindow();
+}
+
 } // namespace
 
 void SetModalAnswerer(ModalAnswerer* answerer)
@@ -30,6 +42,7 @@ void ShowMessage(QWidget* parent, const QString& text)
     }
     QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, parent);
     box.exec();
+    GiveKeyboardBack(parent);
 }
 
 bool AskYesNo(QWidget* parent, const QString& text)
@@ -38,13 +51,19 @@ bool AskYesNo(QWidget* parent, const QString& text)
         return gAnswerer->question(text);
     QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    GiveKeyboardBack(parent);
+    return yes;
 }
 
 int ExecModal(QDialog& dialog)
 {
-    if (!gAnswerer)
-        return dialog.exec();
+    if (!gAnswerer) {
+        QPointer<QWidget> opener = dialog.parentWidget();
+        const int result = dialog.exec();
+        GiveKeyboardBack(opener);
+        return result;
+    }
     QPointer<QDialog> guard(&dialog);
     dialog.setModal(true);
     dialog.setResult(QDialog::Rejected);

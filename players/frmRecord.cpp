@@ -68,6 +68,7 @@ frmRecord::frmRecord(QtProgram& program, QWidget* parent) : QDialog(parent), vie
 
     Line1 = new QFrame(this);
     Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setAccessibleName(QString::fromUtf8("区切り線"));
     Line1->setFrameShape(QFrame::NoFrame);
     Line1->setAutoFillBackground(true);
     QPalette linePalette = Line1->palette();
@@ -156,15 +157,13 @@ frmRecord::frmRecord(QtProgram& program, QWidget* parent) : QDialog(parent), vie
     const auto middle = handLabels();
     for (int k = 0; k < kHandKindCount; ++k)
         reachable.emplace_back(middle[k], QString::fromUtf8(handCaptions[k]));
-    for (std::size_t i = 0; i < reachable.size(); ++i) {
-        QLabel* label = reachable[i].first;
-        label->setFocusPolicy(Qt::TabFocus);
-        if (!reachable[i].second.isEmpty())
-            label->setAccessibleDescription(reachable[i].second);
+    for (const auto& [label, caption] : reachable) {
+        focusRing_.add(label);
+        if (!caption.isEmpty())
+            label->setAccessibleDescription(caption);
         focusFrame->frame(label);
-        if (i > 0)
-            setTabOrder(reachable[i - 1].first, label);
     }
+    lblBack->setFocus(Qt::OtherFocusReason);
 
     // The inner area: the outer size less a Windows frame, but never so
     // small that a visible control is cut off.
@@ -258,6 +257,11 @@ void frmRecord::showView()
     const QString shown = Text(RecordSpokenText(v));
     lblBack->setAccessibleDescription(shown);
     lblNext->setAccessibleDescription(shown);
+}
+
+bool frmRecord::focusNextPrevChild(bool next)
+{
+    return focusRing_.move(focusWidget(), next) || QDialog::focusNextPrevChild(next);
 }
 
 void frmRecord::keyPressEvent(QKeyEvent* event)

@@ -8,6 +8,7 @@
 // (Space or Enter presses the focused one) and on through the shown
 // statistics, each of which a screen reader hears with its caption.
 
+#include "platform/QtFocusRing.h"
 #include "platform/QtTwips.h"
 #include "players/RecordViewer.h"
 
@@ -152,6 +153,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     template <class Label = QLabel>
@@ -160,4 +162,5 @@ private:
     void showView();
 
     RecordViewer viewer_;
+    FocusRing focusRing_; // ≪, ≫, then the visible statistics
 };

@@ -80,10 +80,11 @@ SelectionWindow::SelectionWindow(QtProgram& program, GameMode mode, QWidget* par
     const std::pair<QLabel*, const char*> buttons[] = {
         {lblBack, "前のID"}, {lblSelect, "決定"}, {lblJoinup, "登録"}, {lblNext, "次のID"}};
     for (const auto& [label, name] : buttons) {
-        static_cast<ButtonLabel*>(label)->setKeyboardReachable(true); // while enabled
+        focusRing_.add(label);
         label->setAccessibleName(QString::fromUtf8(name));
         focusFrame->frame(label);
     }
+    lblBack->setFocus(Qt::OtherFocusReason);
 
     Label1 = makeLabel("Label1", place(L::Label1), QStringLiteral("ID"), idCaption, centred);
     lblID = makeLabel("lblID", place(L::lblID), QString::fromUtf8("０"), text, centred);
@@ -203,6 +204,11 @@ void SelectionWindow::press(QLabel* button)
         lblSelect_Click();
     else if (button == lblJoinup)
         lblJoinup_Click();
+}
+
+bool SelectionWindow::focusNextPrevChild(bool next)
+{
+    return focusRing_.move(focusWidget(), next) || QDialog::focusNextPrevChild(next);
 }
 
 void SelectionWindow::keyPressEvent(QKeyEvent* event)

@@ -11,6 +11,7 @@
 // four buttons and Space presses the focused one. A screen reader hears the
 // four as buttons, each described by the player shown.
 
+#include "platform/QtFocusRing.h"
 #include "platform/QtTwips.h"
 #include "players/PlayerSelection.h"
 
@@ -75,6 +76,7 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // What a click on one of the four buttons does, if it is enabled.
@@ -87,6 +89,7 @@ private:
 
     QtProgram& program_;
     PlayerSelection selection_;
+    FocusRing focusRing_; // the four buttons, the disabled ones passed over
 };
 
 // Two-player selection: Player1, then Player2.

@@ -58,6 +58,7 @@ frmBonus::frmBonus(const BonusPanelTexts& texts, QWidget* parent) : QDialog(pare
     linePalette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
     Line1->setPalette(linePalette);
     Line1->setAutoFillBackground(true);
+    Line1->setAccessibleName(QStringLiteral("区切り線"));
 
     setAccessibleName(QStringLiteral("役と得点"));
     setAccessibleDescription(Text(BonusPanelSpokenText(texts)));

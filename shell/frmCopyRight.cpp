@@ -11,7 +11,6 @@
 #include "shell/frmUra.h"
 
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -69,8 +68,8 @@ frmCopyRight::frmCopyRight(QtProgram& program) : QWidget(nullptr), program_(prog
     lblSingle = makeLabel("lblSingle", L::lblSingle, QString::fromUtf8("１人用モード"), EntryFont(false), true);
     lblSingle->hide(); // the one-player entry is never shown
 
-    // The keyboard reaches the entries, top to bottom; a screen reader hears
-    // each as a button that says what it opens.
+    // The keyboard reaches the entries, top to bottom, from ＳＴＡＲＴ; a
+    // screen reader hears each as a button that says what it opens.
     const std::pair<QLabel*, const char*> entries[] = {
         {lblBattle, "二人用のゲームを始める"},
         {lblRecord, "歴戦の記録を見る"},
@@ -79,9 +78,10 @@ frmCopyRight::frmCopyRight(QtProgram& program) : QWidget(nullptr), program_(prog
         {lblSingle, "一人用のゲームを始める"},
     };
     for (const auto& [label, description] : entries) {
-        label->setFocusPolicy(Qt::TabFocus);
+        focusRing_.add(label); // the hidden one is passed over
         label->setAccessibleDescription(QString::fromUtf8(description));
     }
+    lblBattle->setFocus(Qt::OtherFocusReason);
     Picture1->setAccessibleName(QString::fromUtf8("太陽と海と島の絵"));
 
     // The inner area: the outer size less a Windows frame, but never so
@@ -251,6 +251,15 @@ void frmCopyRight::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+bool frmCopyRight::focusNextPrevChild(bool next)
+{
+    // Tab moves the emphasis with the focus.
+    if (!focusRing_.move(focusWidget(), next))
+        return QWidget::focusNextPrevChild(next);
+    showEmphasis(entryOf(focusWidget()));
+    return true;
+}
+
 bool frmCopyRight::eventFilter(QObject* watched, QEvent* event)
 {
     auto* label = qobject_cast<QLabel*>(watched);
@@ -258,14 +267,6 @@ bool frmCopyRight::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
 
     switch (event->type()) {
-    case QEvent::FocusIn: {
-        // Tab moves the emphasis with the focus; the focus that the window
-        // gets back when it is shown again leaves the emphasis as it is.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
-            showEmphasis(entryOf(label));
-        return false;
-    }
     case QEvent::MouseMove:
         if (label == lblBattle)
             lblBattle_MouseMove();

@@ -11,6 +11,7 @@
 // its left press does (the focused one while none is bold); Escape asks the
 // ＥＸＩＴ question. A screen reader hears the entries as buttons.
 
+#include "platform/QtFocusRing.h"
 #include "platform/QtTwips.h"
 #include "shell/MainMenu.h"
 
@@ -79,6 +80,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -92,4 +94,5 @@ private:
 
     QtProgram& program_;
     MenuEntry emphasis_ = MenuEntry::None;
+    FocusRing focusRing_; // the shown entries, top to bottom
 };

@@ -233,7 +233,7 @@ frmUra::frmUra(QtProgram& program, CardBackChooserState& chooserState, QWidget* 
     Dir1->setAccessibleName(QString::fromUtf8("フォルダー"));
     File1->setAccessibleName(QString::fromUtf8("カードセットのファイル"));
     lblTitle->setAccessibleDescription(QString::fromUtf8("カードセットの名前"));
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    followsFocus_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (const int cell = cellOf(now); cell >= 0)
             lastFocusedCell_ = cell;
     });
@@ -262,6 +262,13 @@ frmUra::frmUra(QtProgram& program, CardBackChooserState& chooserState, QWidget* 
         std::max(TwipsToPixels(L::OuterHeight) - L::FrameHeight, controls.bottom() + 1 + L::ControlMargin));
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+frmUra::~frmUra()
+{
+    // The window gives up the focus in QWidget's destructor, after this one,
+    // when it is no longer a chooser that could be told.
+    disconnect(followsFocus_);
 }
 
 void frmUra::Drive1_Change()

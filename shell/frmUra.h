@@ -119,6 +119,7 @@ public:
     explicit frmUra(QtProgram& program, QWidget* parent = nullptr);
     // The chooser with a state the caller keeps for the run.
     frmUra(QtProgram& program, CardBackChooserState& chooserState, QWidget* parent = nullptr);
+    ~frmUra() override;
 
     void Drive1_Change();
     void Dir1_Change();
@@ -150,4 +151,5 @@ private:
     QtProgram& program_;
     CardBackChooser chooser_;
     int lastFocusedCell_ = 0;
+    QMetaObject::Connection followsFocus_; // keeps lastFocusedCell_
 };

@@ -10,6 +10,7 @@ packages="g++ cmake ninja-build libgtest-dev
   fonts-ipaexfont-gothic fonts-ipafont-gothic fonts-ipafont-mincho
   fonts-aoyagi-kouzan-t fonts-kouzan-mouhitsu fonts-motoya-l-maruberi fonts-reggae
   xvfb xauth xdotool imagemagick
+  dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
   dpkg-dev file lintian appstream desktop-file-utils"
 
 # One query for all of them: a package that is not installed is missing.

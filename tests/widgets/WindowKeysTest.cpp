@@ -286,8 +286,9 @@ TEST_F(SelectionKeysTest, TheButtonsAreNamedAndDescribedByThePlayerShown)
     PressKeyIn(&select, Qt::Key_Right);
     EXPECT_EQ(DescriptionOf(select.lblNext), "ID 2 登録データなし ０勝　０負　０分 最高得点 0");
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(select.lblSelect)->state().disabled);
-    EXPECT_EQ(select.lblSelect->focusPolicy(), Qt::NoFocus) << "Tab passes a disabled button";
-    EXPECT_EQ(select.lblJoinup->focusPolicy(), Qt::TabFocus);
+    select.lblBack->setFocus();
+    PressKeyIn(&select, Qt::Key_Tab);
+    EXPECT_EQ(select.focusWidget(), select.lblJoinup) << "Tab passes the disabled 決定";
 }
 
 TEST_F(SelectionKeysTest, TheFocusFrameAppearsAroundAButtonOnlyAfterAKey)
