@@ -52,8 +52,13 @@ private:
 KeyboardFocusFrame::KeyboardFocusFrame(QWidget* window) : QFocusFrame(window), window_(window)
 {
     setObjectName(QStringLiteral("keyboardFocusFrame"));
-    auto* style = new FrameWidth;
-    style->setParent(this);
+    // One style for every frame, kept by the application: a widget must not
+    // outlive the style it was given.
+    static FrameWidth* const style = [] {
+        auto* made = new FrameWidth;
+        made->setParent(qApp);
+        return made;
+    }();
     setStyle(style);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();

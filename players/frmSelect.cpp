@@ -226,11 +226,13 @@ void SelectionWindow::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        press(lblSelect->isEnabled() ? lblSelect : lblJoinup);
+        // A key held down seats nobody twice and opens no registration.
+        if (!event->isAutoRepeat())
+            press(lblSelect->isEnabled() ? lblSelect : lblJoinup);
         break;
     case Qt::Key_Space:
-        if (auto* focused = qobject_cast<QLabel*>(focusWidget());
-            focused == lblBack || focused == lblSelect || focused == lblJoinup || focused == lblNext)
+        if (auto* focused = qobject_cast<QLabel*>(focusWidget()); !event->isAutoRepeat()
+            && (focused == lblBack || focused == lblSelect || focused == lblJoinup || focused == lblNext))
             press(focused);
         break;
     default:

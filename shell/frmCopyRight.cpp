@@ -239,7 +239,9 @@ void frmCopyRight::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        open(emphasis_ != MenuEntry::None ? emphasis_ : focused);
+        // A key held down since the title or a closed window opens nothing.
+        if (!event->isAutoRepeat())
+            open(emphasis_ != MenuEntry::None ? emphasis_ : focused);
         break;
     case Qt::Key_Escape:
         lblEnd_Click();

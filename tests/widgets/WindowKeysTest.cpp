@@ -8,6 +8,7 @@
 #include "WidgetTestSupport.h"
 
 #include "games/frmMain.h"
+#include "games/frmMain1.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtKeyboardFocusFrame.h"
 #include "players/PlayerRecord.h"
@@ -173,6 +174,15 @@ TEST_F(MenuKeysTest, TheKeysMoveTheEmphasisAndOpenEntriesAsThePointerAndClicksDo
     }
 }
 
+TEST_F(MenuKeysTest, AReturnStillHeldFromTheTitleOpensNothing)
+{
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(menu.focusWidget(), &held);
+    EXPECT_TRUE(modal.dialogsOpened.empty());
+    PressKeyIn(&menu, Qt::Key_Return);
+    EXPECT_EQ(modal.dialogsOpened, std::vector<std::string>{"frmSelect"});
+}
+
 TEST_F(MenuKeysTest, TheEntriesAreButtonsThatSayWhatTheyOpen)
 {
     const std::tuple<QLabel*, const char*, const char*> entries[] = {
@@ -269,6 +279,26 @@ TEST_F(SelectionKeysTest, TheKeysPageSeatAndRegisterAsTheButtonsDo)
             game->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(SelectionKeysTest, TheOnePlayerSelectionPagesAndSeatsFromTheKeysAsWell)
+{
+    bool stillOpen = true;
+    std::string shownId;
+    modal.dialogs["frmSelect1"].push_back([&](QDialog& dialog) {
+        auto& select = static_cast<frmSelect1&>(dialog);
+        BringToFront(&select);
+        PressKeyIn(&select, Qt::Key_Right);
+        shownId = select.lblID->text().toStdString();
+        PressKeyIn(&select, Qt::Key_Return); // 決定: ゆう, and the game starts
+        stillOpen = select.isVisible();
+    });
+    program->mainMenu().lblSingle_Click();
+    EXPECT_EQ(shownId, "1");
+    EXPECT_FALSE(stillOpen);
+    ASSERT_NE(program->existingOnePlayerWindow(), nullptr);
+    EXPECT_TRUE(program->existingOnePlayerWindow()->isVisible());
+    EXPECT_EQ(program->state().seats[0].playerName, "ゆう");
 }
 
 TEST_F(SelectionKeysTest, TheButtonsAreNamedAndDescribedByThePlayerShown)
