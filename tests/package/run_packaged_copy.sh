@@ -19,54 +19,11 @@
 set -u
 deb=$1
 
-step="setting up"
-work=""
-xvfb_pid=""
-game_pid=""
-watchdog_pid=""
-
-fail() {
-    echo "FAIL at step '$step': $*" >&2
-    if [ -n "$work" ] && [ -s "$work/program.log" ]; then
-        echo "--- program output ---" >&2
-        cat "$work/program.log" >&2
-    fi
-    if [ -n "$work" ]; then
-        FLIPSTAKES_PACKAGE_KEEP=1
-        echo "kept: $work" >&2
-    fi
-    exit 1
-}
-
-cleanup() {
-    [ -n "$watchdog_pid" ] && kill "$watchdog_pid" 2>/dev/null
-    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
-        kill "$game_pid" 2>/dev/null
-        wait "$game_pid" 2>/dev/null
-    fi
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-    fi
-    if [ -n "$work" ] && [ "${FLIPSTAKES_PACKAGE_KEEP:-0}" != 1 ]; then
-        chmod -R u+w "$work" 2>/dev/null
-        rm -rf "$work"
-    fi
-}
-trap cleanup EXIT
-trap 'fail "the whole run took longer than 60 s"' USR1
-trap 'exit 1' INT TERM
-
-for tool in Xvfb xdotool dpkg-deb; do
-    command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (tools/setup.sh installs it)"
-done
+. "$(dirname "$0")/../support/x_session.sh"
+keep_variable=FLIPSTAKES_PACKAGE_KEEP
+session_begin 60
+need_tools Xvfb xdotool dpkg-deb
 [ -f "$deb" ] || fail "no package at $deb"
-
-bash -c 'sleep 60 & s=$!; trap "kill $s; exit 0" TERM; wait $s; kill -USR1 '$$ >/dev/null 2>&1 &
-watchdog_pid=$!
-
-millis() { local micros=${EPOCHREALTIME/./}; echo $(( micros / 1000 )); }
-centre() { echo $(( ($1 + $2 / 2) / 15 )); } # left-or-top width-or-height, twips to pixels
 
 # frmTitle is one 5760 x 1380 box; frmCopyRight: lblBattle{1080, 1440, 2535,
 # 495}, lblEnd{1080, 3600, 2535, 495}; frmSelect: lblJoinup{2640, 240, 1215,
@@ -78,45 +35,19 @@ joinup_x=$(centre 2640 1215); joinup_y=$(centre 240 615)
 name_x=$(centre 240 3015);    name_y=$(centre 840 270)
 ok_x=$(centre 3720 975);      ok_y=$(centre 720 495)
 
-window=""
-wait_window() { # pattern seconds [id to skip]
-    local deadline=$(( $(millis) + $2 * 1000 )) id
-    while :; do
-        kill -0 "$game_pid" 2>/dev/null || fail "the program ended early"
-        for id in $(timeout 1 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null); do
-            [[ "$(xdotool getwindowname "$id" 2>/dev/null)" =~ $1 ]] || continue
-            [ "$id" = "${3:-}" ] && continue
-            window=$id
-            return 0
-        done
-        [ "$(millis)" -lt "$deadline" ] || fail "no window named '$1' after $2 s"
-        sleep 0.05
-    done
-}
-wait_gone() { # id seconds
-    local deadline=$(( $(millis) + $2 * 1000 ))
-    while xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1"; do
-        [ "$(millis)" -lt "$deadline" ] || fail "window $1 still on screen after $2 s"
-        sleep 0.05
-    done
-}
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1 || fail "could not click window $1 at $2,$3"; }
-
 # A listing of the unpacked tree: every entry with its type, size, mode and
 # time of change.
 listing() { (cd "$work/root" && find . -printf '%p %y %s %m %T@\n' | sort); }
 
 step="unpacking the package"
-work=$(mktemp -d "${TMPDIR:-/tmp}/flipstakes-package.XXXXXX") || fail "mktemp"
-work=$(cd "$work" && pwd -P)
+make_work_folder flipstakes-package
 chmod 755 "$work"
 dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x"
 folder="$work/root/usr/lib/flipstakes"
 launcher="$work/root/usr/games/flipstakes"
 home="$work/home"
 data="$home/data"
-mkdir -p "$home" "$work/runtime"
-chmod 700 "$work/runtime"
+mkdir -p "$home" || fail "mkdir $home"
 
 # Who runs the program, and how its folder is kept from it.
 run_as=()
@@ -136,21 +67,13 @@ else
 fi
 before=$(listing)
 
-step="starting Xvfb"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended: $(cat "$work/xvfb.log")"
-    sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number within 5 s"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb
 echo "Xvfb on $DISPLAY; the program runs $how"
 
 step="starting the packaged launcher"
 (cd "$home" && exec "${run_as[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$DISPLAY" HOME="$home" \
     XDG_DATA_HOME="$data" XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \
+    FLIPSTAKES_TEST_RUN="$FLIPSTAKES_TEST_RUN" \
     QT_QPA_PLATFORM=xcb "$launcher") >"$work/program.log" 2>&1 &
 game_pid=$!
 
@@ -187,33 +110,18 @@ wait_gone "$select" 10
 step="ＥＸＩＴ"
 click "$menu" "$exit_x" "$exit_y"
 wait_window '^Flipstakes$' 10 "$menu"; question=$window
-xdotool windowfocus --sync "$question" key Return || fail "answering Yes"
-for _ in $(seq 200); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the program is still running 10 s after ＥＸＩＴ"
-wait "$game_pid"
-status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+press_return_in "$question"
+expect_program_end 10
 
 step="checking the files"
-crlf=$(printf '\r')
 zeros=$(printf ',0%.0s' $(seq 29))
-expect_file() { # name expected-line
-    local actual
-    [ -f "$data/flipstakes/$1" ] || fail "$1 is missing from $data/flipstakes"
-    actual=$(cat "$data/flipstakes/$1"; echo x)
-    actual=${actual%x}
-    [ "$actual" = "$2$crlf"$'\n' ] || fail "$1 holds '$actual', expected '$2' and CR LF"
-}
-expect_file Flipstakes.tdf "\"$folder/card/standard/ura1.gif\",\"$folder/card/standard/\",1"
-expect_file Flipstakes0.tsd "\"Aoi\",0$zeros"
+expect_line "$data/flipstakes/Flipstakes.tdf" "\"$folder/card/standard/ura1.gif\",\"$folder/card/standard/\",1"
+expect_line "$data/flipstakes/Flipstakes0.tsd" "\"Aoi\",0$zeros"
 left=$(cd "$data/flipstakes" && ls -A | tr '\n' ' ')
 [ "$left" = "Flipstakes.tdf Flipstakes0.tsd " ] || fail "the data folder holds: $left"
 [ "$(stat -c %a "$data/flipstakes")" = 700 ] || fail "the data folder has mode $(stat -c %a "$data/flipstakes")"
 after=$(listing)
 [ "$before" = "$after" ] || fail "the unpacked tree changed:
 $(diff <(printf '%s\n' "$before") <(printf '%s\n' "$after"))"
+no_process_left
 echo "PASS: the files are in \$XDG_DATA_HOME/flipstakes and the program's folder is untouched"
