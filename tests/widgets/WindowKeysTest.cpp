@@ -395,7 +395,8 @@ TEST_F(BonusPanelKeysTest, EnterSpaceOrEscapeCloseThePanelAsAClickDoes)
         SCOPED_TRACE(key);
         frmBonus panel(BlackjackFlush(), nullptr);
         int result = -1;
-        modal.dialogs["frmBonus"].push_back([&](QDialog& dialog) {
+        // A copy of the key: clang 14 cannot capture a structured binding.
+        modal.dialogs["frmBonus"].push_back([&, key = key](QDialog& dialog) {
             PressKeyIn(&dialog, key);
             result = dialog.isVisible() ? -1 : dialog.result();
         });
