@@ -216,8 +216,9 @@ TEST_F(RandomPlayTest, OnePlayerGamesKeepTheRules)
         EXPECT_EQ(storedRecord(0), state.seats[0]);
     }
     // Too few games say nothing about the share.
-    if (games >= 100)
+    if (games >= 100) {
         EXPECT_GT(finished * 3, games * 2) << "most random games run to their end";
+    }
 }
 
 } // namespace
