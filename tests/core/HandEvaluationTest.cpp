@@ -6,7 +6,7 @@
 namespace {
 
 constexpr int S = 1, H = 2, D = 3, C = 4; // suits: spades and clubs black, hearts and diamonds red
-constexpr int A = 1, J = 11, Q = 12, K = 13;
+constexpr int A = 1, Q = 12, K = 13;
 
 struct HandCase {
     const char* name;

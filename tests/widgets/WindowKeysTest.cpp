@@ -268,8 +268,9 @@ TEST_F(SelectionKeysTest, TheKeysPageSeatAndRegisterAsTheButtonsDo)
         frmCopyRight& menu = program->mainMenu();
         menu.lblBattle_MouseDown(Qt::LeftButton);
         EXPECT_EQ(stillOpen, c.id != nullptr);
-        if (c.id)
+        if (c.id) {
             EXPECT_EQ(shownId, c.id);
+        }
         EXPECT_EQ(seatsFilled, c.seatsFilled);
         frmMain* game = program->existingTwoPlayerWindow();
         EXPECT_EQ(game && game->isVisible(), c.gameStarted);
