@@ -28,56 +28,22 @@ namespace {
 constexpr int S = 1, H = 2, D = 3, C = 4;
 constexpr int A = 1, K = 13;
 
-void DeleteClosedWindows()
-{
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// What a screen reader reads of a widget.
-QString AccessibleName(QWidget* widget)
-{
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
-}
-
-QString AccessibleDescription(QWidget* widget)
-{
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
-}
-
-class GameWindowKeysTest : public WidgetFixture {
+class GameWindowKeysTest : public GameWindowFixture {
 protected:
-    GameWindowKeysTest() { menu = &program->mainMenu(); }
-
-    GameState& state() { return program->state(); }
-
+    // The game windows, made the active window as the window system makes a
+    // newly shown one, so that keys reach them.
     frmMain& startTwoPlayerGame()
     {
-        state().browsedRecord = NewPlayerRecord("あきら", 0);
-        FillSeat(state(), 0);
-        state().browsedRecord = NewPlayerRecord("ゆう", 1);
-        FillSeat(state(), 1);
-        DealTwoPlayerTable(program->game());
-        program->showTwoPlayerGame();
-        frmMain& window = *program->existingTwoPlayerWindow();
+        frmMain& window = GameWindowFixture::startTwoPlayerGame();
         QApplication::setActiveWindow(&window);
         return window;
     }
 
     frmMain1& startOnePlayerGame()
     {
-        state().browsedRecord = NewPlayerRecord("ひかる", 0);
-        FillSeat(state(), 0);
-        DealOnePlayerTable(program->game());
-        program->showOnePlayerGame();
-        frmMain1& window = *program->existingOnePlayerWindow();
+        frmMain1& window = GameWindowFixture::startOnePlayerGame();
         QApplication::setActiveWindow(&window);
         return window;
-    }
-
-    void leaveOnlyOnTable(std::initializer_list<int> positions)
-    {
-        for (int p = 1; p <= 52; ++p)
-            state().board[p].onTable = std::find(positions.begin(), positions.end(), p) != positions.end();
     }
 
     // Moves the focus to the cell of a table position with the arrows alone,
@@ -99,8 +65,6 @@ protected:
         }
         FAIL() << "the arrows did not reach position " << position;
     }
-
-    frmCopyRight* menu = nullptr;
 };
 
 // ---------------------------------------------------------------------------
@@ -323,11 +287,11 @@ TEST_F(GameWindowKeysTest, ATurnedCardKeepsTheFocusAndTakesItsFaceAsItsName)
 {
     frmMain& window = startTwoPlayerGame();
     PressKeyIn(&window, Qt::Key_Right);
-    EXPECT_EQ(AccessibleName(window.focusWidget()).toStdString(), "1行3列 裏");
+    EXPECT_EQ(NameOf(window.focusWidget()), "1行3列 裏");
     PressKeyIn(&window, Qt::Key_Return);
     EXPECT_EQ(window.focusWidget(), window.Image1[14]);
-    EXPECT_EQ(AccessibleName(window.focusWidget()).toStdString(), "1行3列 ハートのA");
-    EXPECT_EQ(AccessibleName(window.lblPoint), QStringLiteral("11"));
+    EXPECT_EQ(NameOf(window.focusWidget()), "1行3列 ハートのA");
+    EXPECT_EQ(NameOf(window.lblPoint), "11");
 }
 
 TEST_F(GameWindowKeysTest, TheStopPictureIsAButtonThatAScreenReaderCanPress)
@@ -358,25 +322,25 @@ TEST_F(GameWindowKeysTest, TheStopPictureIsAButtonThatAScreenReaderCanPress)
 TEST_F(GameWindowKeysTest, ThePanelsLabelsSayWhatTheyShowAndWhoIsToMove)
 {
     frmMain& window = startTwoPlayerGame();
-    EXPECT_EQ(AccessibleName(window.lblPlayer[0]), QStringLiteral("あきら"));
-    EXPECT_EQ(AccessibleDescription(window.lblPlayer[0]), QStringLiteral("プレイヤー１　手番"));
-    EXPECT_EQ(AccessibleDescription(window.lblPlayer[1]), QStringLiteral("プレイヤー２"));
-    EXPECT_EQ(AccessibleDescription(window.lblScore1[0]), QStringLiteral("プレイヤー１の得点"));
-    EXPECT_EQ(AccessibleDescription(window.lblScore1[1]), QStringLiteral("プレイヤー２の得点"));
-    EXPECT_EQ(AccessibleName(window.lblPoint), QStringLiteral("0"));
-    EXPECT_EQ(AccessibleDescription(window.lblPoint), QStringLiteral("カードの合計"));
+    EXPECT_EQ(NameOf(window.lblPlayer[0]), "あきら");
+    EXPECT_EQ(DescriptionOf(window.lblPlayer[0]), "プレイヤー１　手番");
+    EXPECT_EQ(DescriptionOf(window.lblPlayer[1]), "プレイヤー２");
+    EXPECT_EQ(DescriptionOf(window.lblScore1[0]), "プレイヤー１の得点");
+    EXPECT_EQ(DescriptionOf(window.lblScore1[1]), "プレイヤー２の得点");
+    EXPECT_EQ(NameOf(window.lblPoint), "0");
+    EXPECT_EQ(DescriptionOf(window.lblPoint), "カードの合計");
 
     Click(window.Image1[CardAt(D, 3)]);
     Click(window.imgEnd); // a stop at 3: the turn passes
-    EXPECT_EQ(AccessibleDescription(window.lblPlayer[0]), QStringLiteral("プレイヤー１"));
-    EXPECT_EQ(AccessibleDescription(window.lblPlayer[1]), QStringLiteral("プレイヤー２　手番"));
-    EXPECT_EQ(AccessibleName(window.lblScore1[1]), QStringLiteral("18"));
+    EXPECT_EQ(DescriptionOf(window.lblPlayer[0]), "プレイヤー１");
+    EXPECT_EQ(DescriptionOf(window.lblPlayer[1]), "プレイヤー２　手番");
+    EXPECT_EQ(NameOf(window.lblScore1[1]), "18");
 
     frmMain1& one = startOnePlayerGame();
-    EXPECT_EQ(AccessibleDescription(one.lblPlayer[0]), QStringLiteral("手番"));
-    EXPECT_EQ(AccessibleDescription(one.lblScore1), QStringLiteral("得点"));
-    EXPECT_EQ(AccessibleDescription(one.lblLife), QStringLiteral("残りライフ"));
-    EXPECT_EQ(AccessibleName(one.lblLife), QStringLiteral("5"));
+    EXPECT_EQ(DescriptionOf(one.lblPlayer[0]), "手番");
+    EXPECT_EQ(DescriptionOf(one.lblScore1), "得点");
+    EXPECT_EQ(DescriptionOf(one.lblLife), "残りライフ");
+    EXPECT_EQ(NameOf(one.lblLife), "5");
 }
 
 } // namespace

@@ -57,56 +57,12 @@ bool ShowsPicture(QLabel* cell, const QPixmap& picture)
     return true;
 }
 
-void DeleteClosedWindows()
-{
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-class GameWindowsTest : public WidgetFixture {
+class GameWindowsTest : public GameWindowFixture {
 protected:
-    GameWindowsTest()
-    {
-        // As at the start of a run: the menu's Load reads the settings and
-        // builds the deck.
-        menu = &program->mainMenu();
-    }
-
-    GameState& state() { return program->state(); }
-
-    frmMain& startTwoPlayerGame()
-    {
-        state().browsedRecord = NewPlayerRecord("あきら", 0);
-        FillSeat(state(), 0);
-        state().browsedRecord = NewPlayerRecord("ゆう", 1);
-        FillSeat(state(), 1);
-        DealTwoPlayerTable(program->game());
-        program->showTwoPlayerGame();
-        return *program->existingTwoPlayerWindow();
-    }
-
-    frmMain1& startOnePlayerGame()
-    {
-        state().browsedRecord = NewPlayerRecord("ひかる", 0);
-        FillSeat(state(), 0);
-        DealOnePlayerTable(program->game());
-        program->showOnePlayerGame();
-        return *program->existingOnePlayerWindow();
-    }
-
-    // Takes every card but the given ones off the table, in the game's state
-    // alone, so that a game can be ended in a few clicks.
-    void leaveOnlyOnTable(std::initializer_list<int> positions)
-    {
-        for (int p = 1; p <= 52; ++p)
-            state().board[p].onTable = std::find(positions.begin(), positions.end(), p) != positions.end();
-    }
-
     QPixmap back(QWidget& window) const
     {
         return LoadPictureFile(program->state().settings.cardBackPath, window.devicePixelRatioF());
     }
-
-    frmCopyRight* menu = nullptr;
 };
 
 // The table and panel checks that both windows share, by window type.

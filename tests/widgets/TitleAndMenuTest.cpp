@@ -102,7 +102,7 @@ TEST_F(TitleWindowTest, AClickDuringTheAnimationClosesItAndShowsTheMainMenu)
     EXPECT_TRUE(program->cardSound().isOpen());
 
     // The title is gone for the rest of the run.
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeleteClosedWindows();
     EXPECT_EQ(program->titleWindow(), nullptr);
 }
 

@@ -1,10 +1,17 @@
 #include "WidgetTestSupport.h"
 
+#include "games/frmMain.h"
+#include "games/frmMain1.h"
+#include "players/PlayerRecord.h"
+#include "rules/TableDeal.h"
+#include "shell/frmCopyRight.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
 #include <filesystem>
 
 ModalScript::ModalScript()
@@ -83,4 +90,55 @@ int main(int argc, char** argv)
         app.installTranslator(&translator);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+void DeleteClosedWindows()
+{
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::string NameOf(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).toStdString();
+}
+
+std::string DescriptionOf(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description).toStdString();
+}
+
+QAccessible::Role RoleOf(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->role();
+}
+
+GameWindowFixture::GameWindowFixture()
+{
+    menu = &program->mainMenu();
+}
+
+frmMain& GameWindowFixture::startTwoPlayerGame()
+{
+    state().browsedRecord = NewPlayerRecord("あきら", 0);
+    FillSeat(state(), 0);
+    state().browsedRecord = NewPlayerRecord("ゆう", 1);
+    FillSeat(state(), 1);
+    DealTwoPlayerTable(program->game());
+    program->showTwoPlayerGame();
+    return *program->existingTwoPlayerWindow();
+}
+
+frmMain1& GameWindowFixture::startOnePlayerGame()
+{
+    state().browsedRecord = NewPlayerRecord("ひかる", 0);
+    FillSeat(state(), 0);
+    DealOnePlayerTable(program->game());
+    program->showOnePlayerGame();
+    return *program->existingOnePlayerWindow();
+}
+
+void GameWindowFixture::leaveOnlyOnTable(std::initializer_list<int> positions)
+{
+    for (int p = 1; p <= 52; ++p)
+        state().board[p].onTable = std::find(positions.begin(), positions.end(), p) != positions.end();
 }

@@ -7,10 +7,12 @@
 #include "platform/QtModal.h"
 #include "platform/QtProgram.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,4 +57,38 @@ protected:
     FixedStride* stride = nullptr; // owned by program; stride 1 unless a test sets another
     std::unique_ptr<QtProgram> program;
     int programEnded = 0;
+};
+
+class frmCopyRight;
+class frmMain;
+class frmMain1;
+
+// Deletes the windows that closed since, as the event loop would.
+void DeleteClosedWindows();
+
+// What a screen reader reads of a widget.
+std::string NameOf(QWidget* widget);
+std::string DescriptionOf(QWidget* widget);
+QAccessible::Role RoleOf(QWidget* widget);
+
+// The main menu loaded, as at the start of a run, and the game windows
+// started with their seats filled and the table dealt.
+class GameWindowFixture : public WidgetFixture {
+protected:
+    // As at the start of a run: the menu's Load reads the settings and
+    // builds the deck.
+    GameWindowFixture();
+
+    GameState& state() { return program->state(); }
+
+    // Seats あきら and ゆう, deals and shows the two-player window.
+    frmMain& startTwoPlayerGame();
+    // Seats ひかる, deals and shows the one-player window.
+    frmMain1& startOnePlayerGame();
+
+    // Takes every card but the given ones off the table, in the game's state
+    // alone, so that a game can be ended in a few clicks.
+    void leaveOnlyOnTable(std::initializer_list<int> positions);
+
+    frmCopyRight* menu = nullptr;
 };

@@ -35,21 +35,6 @@
 
 namespace {
 
-std::string NameOf(QWidget* widget)
-{
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).toStdString();
-}
-
-std::string DescriptionOf(QWidget* widget)
-{
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description).toStdString();
-}
-
-QAccessible::Role RoleOf(QWidget* widget)
-{
-    return QAccessible::queryAccessibleInterface(widget)->role();
-}
-
 // A window in front, as the window system makes it: active, its first
 // control focused.
 void BringToFront(QWidget* window)
@@ -80,7 +65,7 @@ TEST_F(TitleKeysTest, AnyKeyClosesTheTitleAndShowsTheMenuAsTheClickDoes)
         EXPECT_TRUE(!title || !title->isVisible());
         ASSERT_NE(run.existingMainMenu(), nullptr);
         EXPECT_TRUE(run.existingMainMenu()->isVisible());
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DeleteClosedWindows();
     }
 }
 
@@ -278,7 +263,7 @@ TEST_F(SelectionKeysTest, TheKeysPageSeatAndRegisterAsTheButtonsDo)
         EXPECT_EQ(opened, c.opened);
         if (game && game->isVisible())
             game->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DeleteClosedWindows();
     }
 }
 
