@@ -2,6 +2,7 @@
 
 #include "platform/QtFonts.h"
 #include "platform/QtKeyboardFocusFrame.h"
+#include "platform/QtKeys.h"
 #include "platform/QtModal.h"
 #include "platform/QtPictures.h"
 #include "platform/QtProgram.h"
@@ -335,8 +336,7 @@ void GameWindow::keepFocusOnACard()
 
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::NoModifier) {
+    if (IsPlainKey(*event)) {
         FocusMove move{};
         bool arrow = true;
         switch (event->key()) {
@@ -355,7 +355,9 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    if (event->key() == Qt::Key_S && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+    // S presses やめる, with or without Shift.
+    if (event->key() == Qt::Key_S
+        && (IsPlainKey(*event) || (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier)) {
         event->accept();
         imgEnd_Click(); // may end the game and close the window
         return;

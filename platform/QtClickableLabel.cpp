@@ -1,5 +1,7 @@
 #include "platform/QtClickableLabel.h"
 
+#include "platform/QtKeys.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -34,8 +36,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 void ClickableLabel::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (!plain || (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)) {
+    if (!IsPlainKey(*event) || !(IsEnterKey(key) || key == Qt::Key_Space)) {
         ButtonLabel::keyPressEvent(event);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/DelimitedTextFile.h"
 #include "platform/QtFonts.h"
+#include "platform/QtKeys.h"
 #include "platform/QtProgram.h"
 #include "players/PlayerRegistration.h"
 
@@ -95,8 +96,7 @@ void frmJoinup::btnOK_Click()
 
 void frmJoinup::keyPressEvent(QKeyEvent* event)
 {
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (IsPlainKey(*event) && IsEnterKey(event->key())) {
         event->accept();
         btnOK_Click();
         return;

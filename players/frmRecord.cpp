@@ -3,6 +3,7 @@
 #include "platform/QtButtonLabel.h"
 #include "platform/QtFonts.h"
 #include "platform/QtKeyboardFocusFrame.h"
+#include "platform/QtKeys.h"
 // QtProgram's window getters need every window's class complete.
 #include "platform/QtProgram.h"
 #include "shell/frmCopyRight.h"
@@ -266,7 +267,7 @@ bool frmRecord::focusNextPrevChild(bool next)
 
 void frmRecord::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    if (!IsPlainKey(*event)) {
         QDialog::keyPressEvent(event);
         return;
     }

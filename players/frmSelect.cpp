@@ -3,6 +3,7 @@
 #include "platform/QtButtonLabel.h"
 #include "platform/QtFonts.h"
 #include "platform/QtKeyboardFocusFrame.h"
+#include "platform/QtKeys.h"
 #include "platform/QtModal.h"
 #include "platform/QtOutlinedLabel.h"
 #include "platform/QtProgram.h"
@@ -213,7 +214,7 @@ bool SelectionWindow::focusNextPrevChild(bool next)
 
 void SelectionWindow::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    if (!IsPlainKey(*event)) {
         QDialog::keyPressEvent(event);
         return;
     }

@@ -1,6 +1,7 @@
 #include "rules/frmBonus.h"
 
 #include "platform/QtFonts.h"
+#include "platform/QtKeys.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -107,9 +108,8 @@ bool frmBonus::eventFilter(QObject* watched, QEvent* event)
 
 void frmBonus::keyPressEvent(QKeyEvent* event)
 {
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const int key = event->key();
-    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Escape)) {
+    if (IsPlainKey(*event) && (IsEnterKey(key) || key == Qt::Key_Space || key == Qt::Key_Escape)) {
         event->accept();
         Form_Click();
         return;

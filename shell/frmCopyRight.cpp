@@ -2,6 +2,7 @@
 
 #include "platform/QtButtonLabel.h"
 #include "platform/QtFonts.h"
+#include "platform/QtKeys.h"
 #include "platform/QtModal.h"
 #include "platform/QtPictures.h"
 #include "platform/QtProgram.h"
@@ -217,8 +218,7 @@ void frmCopyRight::open(MenuEntry which)
 
 void frmCopyRight::keyPressEvent(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers != Qt::NoModifier) {
+    if (!IsPlainKey(*event)) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -1,6 +1,7 @@
 #include "shell/frmStaff.h"
 
 #include "platform/QtFrameBox.h"
+#include "platform/QtKeys.h"
 #include "platform/QtPictures.h"
 
 #include <QGuiApplication>
@@ -99,8 +100,7 @@ void frmStaff::picMain_MouseUp(Qt::MouseButton button)
 
 void frmStaff::keyPressEvent(QKeyEvent* event)
 {
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (IsPlainKey(*event) && IsEnterKey(event->key())) {
         event->accept();
         close();
         return;

@@ -4,6 +4,7 @@
 #include "platform/QtButtonLabel.h"
 #include "platform/QtFonts.h"
 #include "platform/QtKeyboardFocusFrame.h"
+#include "platform/QtKeys.h"
 #include "platform/QtPictures.h"
 // QtProgram's window getters need every window's class complete.
 #include "platform/QtProgram.h"
@@ -368,7 +369,7 @@ bool frmUra::focusNextPrevChild(bool next)
 void frmUra::keyPressEvent(QKeyEvent* event)
 {
     const int cell = cellOf(focusWidget());
-    if (cell < 0 || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    if (cell < 0 || !IsPlainKey(*event)) {
         QDialog::keyPressEvent(event);
         return;
     }
