@@ -35,24 +35,11 @@ need_tools Xvfb xdotool
 [ -d "$sound_folder" ] || fail "no sound folder at $sound_folder"
 
 # ---------------------------------------------------------------------------
-# Layout, from the windows' constant tables (twips; 15 twips to the pixel).
-# A point is the middle of a control's box, relative to its window's inner
-# area. Without a window manager a window's X geometry is its inner area, the
-# menu bar included for the game window.
+# Layout of the game window, from its constant table (twips; 15 twips to
+# the pixel). Without a window manager a window's X geometry is its inner
+# area, the menu bar included.
 
-# frmTitle: all of it is picMain; the window is one frame box, 5760 x 1380.
-title_x=$(centre 0 5760);     title_y=$(centre 0 1380)
-# frmCopyRight: lblBattle{1080, 1440, 2535, 495}, lblEnd{1080, 3600, 2535, 495}.
-start_x=$(centre 1080 2535);    start_y=$(centre 1440 495)
-exit_x=$(centre 1080 2535);     exit_y=$(centre 3600 495)
-# frmSelect: lblSelect{1080, 240, 1215, 615}, lblJoinup{2640, 240, 1215, 615},
-# lblNext{4080, 240, 615, 615}.
-select_x=$(centre 1080 1215);   select_y=$(centre 240 615)
-joinup_x=$(centre 2640 1215);   joinup_y=$(centre 240 615)
-next_x=$(centre 4080 615);      next_y=$(centre 240 615)
-# frmJoinup: txtName{240, 840, 3015, 270}, btnOK{3720, 720, 975, 495}.
-name_x=$(centre 240 3015);      name_y=$(centre 840 270)
-ok_x=$(centre 3720 975);        ok_y=$(centre 720 495)
+# The title, main menu, selection and registration: see x_session.sh.
 # frmMain, below the menu bar: the table cell at grid column c and row r is
 # {240 + 840c, 480 + 1080r, 615, 900}; imgEnd{8280, 5880, 1245, 765}. The
 # area below the menu bar is as tall as its lowest control, Label3{7440,

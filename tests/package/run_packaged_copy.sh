@@ -25,16 +25,6 @@ session_begin 60
 need_tools Xvfb xdotool dpkg-deb
 [ -f "$deb" ] || fail "no package at $deb"
 
-# frmTitle is one 5760 x 1380 box; frmCopyRight: lblBattle{1080, 1440, 2535,
-# 495}, lblEnd{1080, 3600, 2535, 495}; frmSelect: lblJoinup{2640, 240, 1215,
-# 615}; frmJoinup: txtName{240, 840, 3015, 270}, btnOK{3720, 720, 975, 495}.
-title_x=$(centre 0 5760);     title_y=$(centre 0 1380)
-start_x=$(centre 1080 2535);  start_y=$(centre 1440 495)
-exit_x=$(centre 1080 2535);   exit_y=$(centre 3600 495)
-joinup_x=$(centre 2640 1215); joinup_y=$(centre 240 615)
-name_x=$(centre 240 3015);    name_y=$(centre 840 270)
-ok_x=$(centre 3720 975);      ok_y=$(centre 720 495)
-
 # A listing of the unpacked tree: every entry with its type, size, mode and
 # time of change.
 listing() { (cd "$work/root" && find . -printf '%p %y %s %m %T@\n' | sort); }
