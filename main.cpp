@@ -2,7 +2,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/QtMessageFilter.h"
-#include "platform/QtProgram.h"
+#include "shell/QtProgram.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

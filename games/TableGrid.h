@@ -5,7 +5,7 @@
 // and what a screen reader says of a cell.
 
 #include "platform/DirectionalFocus.h"
-#include "platform/GameScreen.h"
+#include "rules/TableScreen.h"
 #include "rules/Card.h"
 
 #include <array>

@@ -1,27 +1,33 @@
 #include "games/TwoPlayerGame.h"
 
 #include "platform/ProgramFolder.h"
+#include "rules/BonusScoring.h"
 #include "rules/GameContext.h"
 #include "rules/TableDeal.h"
+#include "rules/TableScreen.h"
+#include "rules/TurnRules.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
-void ShowScores(GameContext& game)
+void ShowScores(GameContext& game, GameDriver& driver)
 {
     const GameState& s = game.state;
-    game.screen.showPoint(GameMode::TwoPlayer, std::to_string(s.cardTotal));
-    game.screen.showScore(GameMode::TwoPlayer, 0, std::to_string(s.scores[0]));
-    game.screen.showScore(GameMode::TwoPlayer, 1, std::to_string(s.scores[1]));
+    TableScreen& table = driver.table();
+    table.showPoint(std::to_string(s.cardTotal));
+    table.showScore(0, std::to_string(s.scores[0]));
+    table.showScore(1, std::to_string(s.scores[1]));
 }
 
-void ChangePlayer(GameContext& game)
+void ChangePlayer(GameContext& game, GameDriver& driver)
 {
     GameState& s = game.state;
     s.currentPlayer = s.currentPlayer == 1 ? 2 : 1;
-    game.screen.showPlayerToMove(s.currentPlayer - 1);
+    driver.table().showPlayerToMove(s.currentPlayer - 1);
 }
 
-void CheckTwoPlayerGameEnd(GameContext& game)
+void CheckTwoPlayerGameEnd(GameContext& game, GameDriver& driver)
 {
     GameState& s = game.state;
     for (int p = 1; p <= 52; ++p) {
@@ -30,7 +36,7 @@ void CheckTwoPlayerGameEnd(GameContext& game)
     }
 
     AddCapped(s.scores[s.currentPlayer - 1], 30);
-    ShowScores(game);
+    ShowScores(game, driver);
     game.screen.showMessage("最後の一枚をとったので３０ポイント入ります。");
 
     PlayerRecord& first = s.seats[0];
@@ -69,19 +75,24 @@ void CheckTwoPlayerGameEnd(GameContext& game)
         }
     }
     for (int seat = 0; seat < 2; ++seat)
-        WritePlayerRecord(game, s.seats[seat]);
+        game.files.writePlayerRecord(s.seats[seat]);
 
     s.gameOver = true;
-    game.screen.closeGameWindow(GameMode::TwoPlayer);
+    driver.table().closeWindow();
     game.screen.showMainMenu();
 }
 
-void TwoPlayerMenuTitle(GameContext& game)
+std::string TwoPlayerFacePath(const std::string& cardFolder, int imageNumber)
+{
+    return cardFolder + "card" + std::to_string(imageNumber) + ".gif";
+}
+
+void TwoPlayerMenuTitle(GameContext& game, GameDriver& driver)
 {
     if (!game.screen.askYesNo("結果を保存せずに戻ります。よろしいですか？"))
         return;
-    game.screen.closeGameWindow(GameMode::TwoPlayer);
-    DealTwoPlayerTable(game);
+    driver.table().closeWindow();
+    DealTwoPlayerTable(game, driver);
     game.screen.showMainMenu();
 }
 
@@ -90,7 +101,7 @@ void TwoPlayerMenuEnd(GameContext& game)
     if (!game.screen.askYesNo("このゲーム結果は保存されませんがよろしいですか？"))
         return;
     game.screen.closeCardSound(CardSoundPath(game.programFolder));
-    SaveSettings(game);
+    game.files.saveSettings();
     game.screen.endProgram();
 }
 
@@ -98,4 +109,38 @@ void GameWindowUnload(GameContext& game)
 {
     game.screen.closeCardSound(CardSoundPath(game.programFolder));
     game.screen.showMainMenu();
+}
+
+std::string TwoPlayerGame::facePath(const Card& card) const
+{
+    return TwoPlayerFacePath(game_.state.settings.cardFolder, card.imageNumber);
+}
+
+int TwoPlayerGame::scoringSeat() const
+{
+    // The player who made the 21 keeps the turn.
+    return game_.state.currentPlayer - 1;
+}
+
+HandCounters& TwoPlayerGame::handCounters()
+{
+    return game_.state.seats[game_.state.currentPlayer == 2 ? 1 : 0].versusHands;
+}
+
+void TwoPlayerGame::bust() { TwoPlayerBust(game_, *this); }
+void TwoPlayerGame::twentyOne() { TwoPlayerTwentyOne(game_, *this); }
+void TwoPlayerGame::finishCard(bool recounted) { FinishTwoPlayerCard(game_, *this, recounted); }
+void TwoPlayerGame::showScores() { ShowScores(game_, *this); }
+void TwoPlayerGame::changePlayer() { ChangePlayer(game_, *this); }
+void TwoPlayerGame::checkGameEnd() { CheckTwoPlayerGameEnd(game_, *this); }
+
+int TwoPlayerGame::lastSelectableId() const
+{
+    // Paging reaches every registered player.
+    return std::numeric_limits<std::int16_t>::max();
+}
+
+void TwoPlayerGame::playersSeated()
+{
+    // The table was dealt when ＳＴＡＲＴ opened the selection.
 }

@@ -5,8 +5,12 @@
 #include "platform/QtKeys.h"
 #include "platform/QtModal.h"
 #include "platform/QtPictures.h"
-#include "platform/QtProgram.h"
+#include "platform/QtText.h"
+#include "platform/QtWindowFrame.h"
+#include "rules/CardName.h"
+#include "rules/GameContext.h"
 #include "rules/TurnRules.h"
+#include "shell/GameRun.h"
 #include "shell/frmStaff.h"
 
 #include <QAction>
@@ -14,32 +18,25 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace {
 
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 // The table cells at the grid positions, empty and not clickable; the
 // keyboard reaches a cell only while it holds a card.
-void PlaceTable(QWidget* area, int tableTop, std::array<ClickableLabel*, 53>& cells)
+void PlaceTable(QWidget* area, int tableTop, std::array<QtClickableLabel*, 53>& cells)
 {
     for (int row = 0; row < 7; ++row) {
         for (int column = 0; column < 8; ++column) {
             const int position = kTableGrid[row][column];
             if (position == 0)
                 continue;
-            auto* cell = new ClickableLabel(area);
+            auto* cell = new QtClickableLabel(area);
             cell->setGeometry(TableCellBox(column, row, tableTop).pixels());
             cell->setAlignment(Qt::AlignLeft | Qt::AlignTop); // the picture unscaled
             cell->setClickable(false);
@@ -60,20 +57,45 @@ QRect ControlsBounds(const QWidget* area)
     return bounds;
 }
 
-// Moves a top-level window to the middle of its screen.
-void CentreOnScreen(QWidget* window)
+// The suit as the corner of a card shows it.
+QString SuitSymbol(int suit)
 {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    switch (suit) {
+    case 1: return QStringLiteral("\u2660"); // spades
+    case 2: return QStringLiteral("\u2665"); // hearts
+    case 3: return QStringLiteral("\u2666"); // diamonds
+    case 4: return QStringLiteral("\u2663"); // clubs
+    default: return QStringLiteral("?");
+    }
+}
+
+// What a table cell shows: the back, a face or nothing (a null pixmap), with
+// the drawn stand-ins for missing pictures.
+QPixmap CellPixmap(const CellPicture& picture, qreal devicePixelRatio)
+{
+    switch (picture.kind) {
+    case CellPicture::Kind::Nothing:
+        return {};
+    case CellPicture::Kind::Back: {
+        QPixmap pixmap = LoadPictureFile(picture.path, devicePixelRatio);
+        return pixmap.isNull() ? DrawnCardBack(devicePixelRatio) : pixmap;
+    }
+    case CellPicture::Kind::Face: {
+        QPixmap pixmap = LoadPictureFile(picture.path, devicePixelRatio);
+        if (!pixmap.isNull())
+            return pixmap;
+        const Card& card = picture.card;
+        const bool dealt = card.imageNumber >= 1 && card.imageNumber <= 52;
+        return DrawnCardFace(dealt ? Text(RankName(card)) : QStringLiteral("?"), SuitSymbol(card.suit),
+            card.colour == 1, devicePixelRatio);
+    }
+    }
+    return {};
 }
 
 } // namespace
 
-GameWindow::GameWindow(QtProgram& program, GameMode mode, const Frame& frame) : program_(program), mode_(mode)
+frmGameWindow::frmGameWindow(GameRun& run, GameDriver& game, const Frame& frame) : run_(run), game_(game)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(frame.caption);
@@ -99,9 +121,9 @@ GameWindow::GameWindow(QtProgram& program, GameMode mode, const Frame& frame) : 
     setCentralWidget(area);
 
     PlaceTable(area, frame.tableTop, Image1);
-    focusFrame = new KeyboardFocusFrame(this);
+    focusFrame = new QtKeyboardFocusFrame(this);
     for (int position = 1; position <= 52; ++position) {
-        connect(Image1[position], &ClickableLabel::clicked, this, [this, position] { Image1_Click(position); });
+        connect(Image1[position], &QtClickableLabel::clicked, this, [this, position] { Image1_Click(position); });
         focusFrame->frame(Image1[position]);
     }
     // The cell Tab comes back to.
@@ -111,15 +133,15 @@ GameWindow::GameWindow(QtProgram& program, GameMode mode, const Frame& frame) : 
     });
 }
 
-GameWindow::~GameWindow()
+frmGameWindow::~frmGameWindow()
 {
     // The window moves the focus away as it closes, which happens in
-    // QWidget's destructor, after this one: no longer a GameWindow then, it
+    // QWidget's destructor, after this one: no longer a frmGameWindow then, it
     // must not be told.
     disconnect(followsFocus_);
 }
 
-int GameWindow::positionOf(const QWidget* widget) const
+int frmGameWindow::positionOf(const QWidget* widget) const
 {
     if (!widget)
         return 0;
@@ -130,22 +152,22 @@ int GameWindow::positionOf(const QWidget* widget) const
     return 0;
 }
 
-QFont GameWindow::TitleFont()
+QFont frmGameWindow::TitleFont()
 {
     return GameFont(GameFace::HgSoeiKakuPop, 21.75);
 }
 
-QFont GameWindow::SmallFont()
+QFont frmGameWindow::SmallFont()
 {
     return GameFont(GameFace::MsPGothic, 12);
 }
 
-QFont GameWindow::LargeFont()
+QFont frmGameWindow::LargeFont()
 {
     return GameFont(GameFace::HgMaruGothic, 24);
 }
 
-QLabel* GameWindow::placeLabel(const TwipsBox& box, const QString& text, const QFont& font, Qt::Alignment alignment)
+QLabel* frmGameWindow::placeLabel(const TwipsBox& box, const QString& text, const QFont& font, Qt::Alignment alignment)
 {
     auto* label = new QLabel(text, centralWidget());
     label->setGeometry(box.pixels());
@@ -159,24 +181,24 @@ QLabel* GameWindow::placeLabel(const TwipsBox& box, const QString& text, const Q
     return label;
 }
 
-void GameWindow::placeTitle(const TwipsBox& box)
+void frmGameWindow::placeTitle(const TwipsBox& box)
 {
     Label1 = placeLabel(box, QStringLiteral("Flipstakes"), TitleFont(), Qt::AlignLeft);
 }
 
-void GameWindow::placeFoot(const Foot& foot)
+void frmGameWindow::placeFoot(const Foot& foot)
 {
     QWidget* area = centralWidget();
     Label2 = placeLabel(foot.Label2, QStringLiteral("カードの合計"), SmallFont(), Qt::AlignLeft);
     lblPoint = placeLabel(foot.lblPoint, QStringLiteral("0"), LargeFont(), foot.pointAlignment);
 
-    imgEnd = new ClickableLabel(area);
+    imgEnd = new QtClickableLabel(area);
     imgEnd->setGeometry(foot.imgEnd.pixels());
     imgEnd->setFrameStyle(QFrame::Box | QFrame::Plain);
     imgEnd->setLineWidth(1);
     imgEnd->setScaledContents(true);
     imgEnd->setPixmap(LoadBuiltInPicture(QStringLiteral(":/assets/yameru.gif"), area->devicePixelRatioF()));
-    connect(imgEnd, &ClickableLabel::clicked, this, [this] { imgEnd_Click(); });
+    connect(imgEnd, &QtClickableLabel::clicked, this, [this] { imgEnd_Click(); });
     imgEnd->setAccessibleName(QStringLiteral("やめる"));
     imgEnd->setAccessibleDescription(QStringLiteral("めくるのをやめて、めくったカードで得点する"));
     imgEnd->setShortcutText(QStringLiteral("S"));
@@ -193,7 +215,7 @@ void GameWindow::placeFoot(const Foot& foot)
     Label3 = placeLabel(foot.Label3, QStringLiteral("Presented By Quillorne"), SmallFont(), Qt::AlignHCenter);
 }
 
-QFrame* GameWindow::placeLine(QPoint from, QPoint to, const QColor& colour)
+QFrame* frmGameWindow::placeLine(QPoint from, QPoint to, const QColor& colour)
 {
     auto* line = new QFrame(centralWidget());
     line->setFrameShape(QFrame::NoFrame);
@@ -207,47 +229,40 @@ QFrame* GameWindow::placeLine(QPoint from, QPoint to, const QColor& colour)
     return line;
 }
 
-void GameWindow::SetTextColour(QLabel* label, const QColor& colour)
+void frmGameWindow::SetTextColour(QLabel* label, const QColor& colour)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
 }
 
-QSize GameWindow::InnerSize(QSize outer, const QRect& controls)
+void frmGameWindow::fitArea(QSize outer)
 {
-    const int width = std::max(outer.width() - kFrameWidth, controls.right() + 1 + kControlMargin);
-    const int height = std::max(outer.height() - kFrameHeight - kMenuBarHeight, controls.bottom() + 1 + kControlMargin);
-    return QSize(width, height);
-}
-
-void GameWindow::fitArea(QSize outer)
-{
-    const QSize inner = InnerSize(outer, ControlsBounds(centralWidget()));
+    const QSize inner = WindowInnerSize(outer, ControlsBounds(centralWidget()), true);
     resize(inner.width(), inner.height() + menuBar()->sizeHint().height());
 }
 
-void GameWindow::Form_Load()
+void frmGameWindow::Form_Load()
 {
     // The deals of the window's game draw their strides from here.
-    program_.random().seedFromClock();
+    run_.game().random.seedFromClock();
 }
 
-void GameWindow::Form_Unload()
+void frmGameWindow::Form_Unload()
 {
-    if (!program_.hasEnded())
-        program_.gameWindowUnloaded(mode_);
+    if (!run_.hasEnded())
+        run_.gameWindowClosed(game_);
 }
 
-void GameWindow::closeEvent(QCloseEvent* event)
+void frmGameWindow::closeEvent(QCloseEvent* event)
 {
     Form_Unload();
     event->accept();
 }
 
-void GameWindow::showCell(int position, const CellPicture& picture, bool clickable)
+void frmGameWindow::showCell(int position, const CellPicture& picture, bool clickable)
 {
-    ClickableLabel* cell = Image1.at(position);
+    QtClickableLabel* cell = Image1.at(position);
     if (!cell)
         return;
     const QPixmap pixmap = CellPixmap(picture, devicePixelRatioF());
@@ -267,18 +282,23 @@ void GameWindow::showCell(int position, const CellPicture& picture, bool clickab
         QTimer::singleShot(0, this, [this] { keepFocusOnACard(); });
 }
 
-void GameWindow::setCellClickable(int position, bool clickable)
+void frmGameWindow::setCellClickable(int position, bool clickable)
 {
-    if (ClickableLabel* cell = Image1.at(position))
+    if (QtClickableLabel* cell = Image1.at(position))
         cell->setClickable(clickable);
 }
 
-void GameWindow::showPoint(const QString& text)
+void frmGameWindow::showPoint(const std::string& text)
 {
-    lblPoint->setText(text);
+    lblPoint->setText(Text(text));
 }
 
-void GameWindow::showCentred()
+void frmGameWindow::closeWindow()
+{
+    close();
+}
+
+void frmGameWindow::showCentred()
 {
     CentreOnScreen(this);
     show();
@@ -286,16 +306,16 @@ void GameWindow::showCentred()
     activateWindow();
 }
 
-void GameWindow::Image1_Click(int index)
+void frmGameWindow::Image1_Click(int index)
 {
     if (!Image1.at(index) || !Image1[index]->isClickable())
         return;
     // The turn may end the game, which closes this window: nothing here may
     // touch the window after the call.
-    TurnCard(program_.game(), mode_, index);
+    TurnCard(run_.game(), game_, index);
 }
 
-void GameWindow::makeReachable(QWidget* label, const QString& description)
+void frmGameWindow::makeReachable(QWidget* label, const QString& description)
 {
     // The ring gives it the focus; a label that took it from Tab by itself
     // would draw its text in another way.
@@ -303,9 +323,9 @@ void GameWindow::makeReachable(QWidget* label, const QString& description)
     focusFrame->frame(label);
 }
 
-void GameWindow::setPanelFocusOrder(const QList<QWidget*>& labels)
+void frmGameWindow::setPanelFocusOrder(const QList<QWidget*>& labels)
 {
-    focusRing_ = FocusRing{};
+    focusRing_ = QtFocusRing{};
     focusRing_.addGroup([this](const QWidget* widget) { return positionOf(widget) != 0; },
         [this] { return tableFocusCell(); });
     focusRing_.add(imgEnd);
@@ -314,19 +334,19 @@ void GameWindow::setPanelFocusOrder(const QList<QWidget*>& labels)
         focusRing_.add(label);
 }
 
-QWidget* GameWindow::tableFocusCell() const
+QWidget* frmGameWindow::tableFocusCell() const
 {
-    const Board& board = program_.state().board;
+    const Board& board = run_.game().state.board;
     if (HoldsCard(board, lastFocusedPosition_))
         return Image1[lastFocusedPosition_];
     const int position = lastFocusedPosition_ ? NearestCard(board, lastFocusedPosition_) : FirstCard(board);
     return position ? Image1[position] : nullptr;
 }
 
-void GameWindow::keepFocusOnACard()
+void frmGameWindow::keepFocusOnACard()
 {
     const int position = positionOf(focusWidget());
-    const Board& board = program_.state().board;
+    const Board& board = run_.game().state.board;
     if (!position || HoldsCard(board, position))
         return;
     const int nearest = NearestCard(board, position);
@@ -334,7 +354,7 @@ void GameWindow::keepFocusOnACard()
     next->setFocus(Qt::OtherFocusReason);
 }
 
-void GameWindow::keyPressEvent(QKeyEvent* event)
+void frmGameWindow::keyPressEvent(QKeyEvent* event)
 {
     if (IsPlainKey(*event)) {
         FocusMove move{};
@@ -349,7 +369,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
         if (arrow) {
             event->accept();
             if (const int from = positionOf(focusWidget())) {
-                if (const int to = NearestCardThatWay(program_.state().board, from, move))
+                if (const int to = NearestCardThatWay(run_.game().state.board, from, move))
                     Image1[to]->setFocus(Qt::OtherFocusReason);
             }
             return;
@@ -365,13 +385,13 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
-bool GameWindow::focusNextPrevChild(bool next)
+bool frmGameWindow::focusNextPrevChild(bool next)
 {
     // Tab goes round the ring, the table counting as one stop.
     return focusRing_.move(focusWidget(), next) || QMainWindow::focusNextPrevChild(next);
 }
 
-void GameWindow::mnuStaff_Click()
+void frmGameWindow::mnuStaff_Click()
 {
     frmStaff staff(this);
     ExecModal(staff);

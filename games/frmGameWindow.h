@@ -15,11 +15,10 @@
 // the panel's labels by their texts with what they show as descriptions.
 
 #include "games/TableGrid.h"
-#include "platform/GameMode.h"
-#include "platform/GameScreen.h"
 #include "platform/QtClickableLabel.h"
 #include "platform/QtFocusRing.h"
 #include "platform/QtTwips.h"
+#include "rules/TableScreen.h"
 
 #include <QColor>
 #include <QFont>
@@ -29,11 +28,12 @@
 
 #include <array>
 
-class KeyboardFocusFrame;
+class QtKeyboardFocusFrame;
 class QAction;
 class QFrame;
 class QMenu;
-class QtProgram;
+class GameDriver;
+class GameRun;
 
 // The box of the table cell at a grid column and row, on a table whose top
 // row starts at tableTop.
@@ -42,15 +42,19 @@ constexpr TwipsBox TableCellBox(int column, int row, int tableTop)
     return TwipsBox{240 + 840 * column, tableTop + 1080 * row, 615, 900};
 }
 
-class GameWindow : public QMainWindow {
+class frmGameWindow : public QMainWindow, public TableScreen {
     Q_OBJECT
 public:
-    ~GameWindow() override;
+    ~frmGameWindow() override;
 
-    // What the game's procedures show.
-    void showCell(int position, const CellPicture& picture, bool clickable);
-    void setCellClickable(int position, bool clickable);
-    void showPoint(const QString& text);
+    // What the game's procedures show (TableScreen). The scores, the lives
+    // and the player to move are shown on each window's own panel.
+    void showCell(int position, const CellPicture& picture, bool clickable) override;
+    void setCellClickable(int position, bool clickable) override;
+    void showPoint(const std::string& text) override;
+    void closeWindow() override;
+    // A seated player's name, on the panel.
+    virtual void setPlayerName(int seat, const QString& name) = 0;
     void showCentred();
 
     // Events. The stop and the 戻る menu's entries belong to the window's game.
@@ -64,20 +68,20 @@ public:
 
     // Controls both windows have. Image1 is indexed by table position 1 to
     // 52; slot 0 is empty.
-    std::array<ClickableLabel*, 53> Image1{};
+    std::array<QtClickableLabel*, 53> Image1{};
     QLabel* Label1 = nullptr;
     QFrame* Line1 = nullptr;
     QFrame* Line2 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* lblPoint = nullptr;
-    ClickableLabel* imgEnd = nullptr;
+    QtClickableLabel* imgEnd = nullptr;
     QLabel* Image2 = nullptr;
     QLabel* Label3 = nullptr;
     QMenu* mnuBack = nullptr;
     QAction* mnuTitle = nullptr;
     QAction* mnuEnd = nullptr;
     QAction* mnuStaff = nullptr;
-    KeyboardFocusFrame* focusFrame = nullptr;
+    QtKeyboardFocusFrame* focusFrame = nullptr;
 
     // The table position of a cell, or 0 for any other widget.
     int positionOf(const QWidget* widget) const;
@@ -91,12 +95,13 @@ protected:
         int tableTop;        // in twips
     };
 
-    // The window of the game `mode`: its frame, the menu bar and the table,
-    // every cell empty and not clickable. The window then places its panel
-    // and ends with fitArea and Form_Load.
-    GameWindow(QtProgram& program, GameMode mode, const Frame& frame);
+    // The window of a game: its frame, the menu bar and the table, every
+    // cell empty and not clickable. The window then places its panel and
+    // ends with fitArea and Form_Load.
+    frmGameWindow(GameRun& run, GameDriver& game, const Frame& frame);
 
-    QtProgram& program() const { return program_; }
+    GameRun& run() const { return run_; }
+    GameDriver& driver() const { return game_; }
 
     // The panel's faces: the title's, the small one of names and captions,
     // and the large one of numbers.
@@ -127,15 +132,9 @@ protected:
     QFrame* placeLine(QPoint from, QPoint to, const QColor& colour);
     static void SetTextColour(QLabel* label, const QColor& colour);
 
-    // The size of the area below the menu bar: the outer size less the frame
-    // of a sizable window and its menu bar, and never less than its labels,
-    // pictures and cells need with a small margin. The window is resized to
-    // it and the menu bar.
-    static constexpr int kFrameWidth = 8;
-    static constexpr int kFrameHeight = 31;
-    static constexpr int kMenuBarHeight = 20;
-    static constexpr int kControlMargin = 8;
-    static QSize InnerSize(QSize outer, const QRect& controls);
+    // The window is resized to the area below the menu bar (see
+    // WindowInnerSize: its labels, pictures and cells decide how small it
+    // may be) and the menu bar.
     void fitArea(QSize outer);
 
     void closeEvent(QCloseEvent* event) override;
@@ -155,9 +154,9 @@ private:
     // Moves the focus off a cell whose card has left the table.
     void keepFocusOnACard();
 
-    QtProgram& program_;
-    GameMode mode_;
-    FocusRing focusRing_; // the table (one stop), やめる, the card total, the panel
+    GameRun& run_;
+    GameDriver& game_;
+    QtFocusRing focusRing_; // the table (one stop), やめる, the card total, the panel
     int lastFocusedPosition_ = 0;
     QMetaObject::Connection followsFocus_; // keeps lastFocusedPosition_
 };

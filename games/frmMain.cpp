@@ -2,13 +2,15 @@
 
 #include "games/TwoPlayerGame.h"
 #include "platform/QtPictures.h"
-#include "platform/QtProgram.h"
+#include "platform/QtText.h"
+#include "rules/GameContext.h"
+#include "shell/GameRun.h"
 #include "rules/TurnRules.h"
 
 #include <QApplication>
 
-frmMain::frmMain(QtProgram& program)
-    : GameWindow(program, GameMode::TwoPlayer,
+frmMain::frmMain(GameRun& run, GameDriver& game)
+    : frmGameWindow(run, game,
           {.caption = QStringLiteral("Flipstakes"),
               .background = QColor(0, 128, 0), // dark green
               .endCaption = QStringLiteral("終了(&E)"),
@@ -44,9 +46,9 @@ frmMain::frmMain(QtProgram& program)
     Form_Load();
 }
 
-void frmMain::showScore(int seat, const QString& text)
+void frmMain::showScore(int seat, const std::string& text)
 {
-    lblScore1.at(seat)->setText(text);
+    lblScore1.at(seat)->setText(Text(text));
 }
 
 void frmMain::showPlayerToMove(int seat)
@@ -66,15 +68,15 @@ void frmMain::setPlayerName(int seat, const QString& name)
 
 void frmMain::imgEnd_Click()
 {
-    TwoPlayerStop(program().game()); // may end the game and close the window
+    TwoPlayerStop(run().game(), driver()); // may end the game and close the window
 }
 
 void frmMain::mnuTitle_Click()
 {
-    TwoPlayerMenuTitle(program().game());
+    TwoPlayerMenuTitle(run().game(), driver());
 }
 
 void frmMain::mnuEnd_Click()
 {
-    TwoPlayerMenuEnd(program().game());
+    TwoPlayerMenuEnd(run().game());
 }

@@ -5,7 +5,7 @@
 //
 // The window is thin: a click on a face-down cell, on やめる or on a menu
 // entry goes straight to the game's procedures, which draw their results
-// back through the run (QtProgram) onto the calls below.
+// back onto the calls below through the table it implements.
 
 #include "games/frmGameWindow.h"
 
@@ -37,15 +37,16 @@ struct frmMainLayout {
     static constexpr QPoint Line2To = TwipsPoint(10560, 4440);
 };
 
-class frmMain : public GameWindow {
+class frmMain : public frmGameWindow {
     Q_OBJECT
 public:
-    explicit frmMain(QtProgram& program);
+    frmMain(GameRun& run, GameDriver& game);
 
     // What the game's procedures show on this window's panel.
-    void showScore(int seat, const QString& text);
-    void showPlayerToMove(int seat);
-    void setPlayerName(int seat, const QString& name);
+    void showScore(int seat, const std::string& text) override;
+    void showLives(const std::string&) override {} // the two-player game has no lives
+    void showPlayerToMove(int seat) override;
+    void setPlayerName(int seat, const QString& name) override;
 
     // Events.
     void imgEnd_Click() override;

@@ -1,13 +1,15 @@
 #include "games/frmMain1.h"
 
 #include "games/OnePlayerGame.h"
-#include "platform/QtProgram.h"
+#include "platform/QtText.h"
+#include "rules/GameContext.h"
+#include "shell/GameRun.h"
 #include "rules/TurnRules.h"
 
 #include <QApplication>
 
-frmMain1::frmMain1(QtProgram& program)
-    : GameWindow(program, GameMode::OnePlayer,
+frmMain1::frmMain1(GameRun& run, GameDriver& game)
+    : frmGameWindow(run, game,
           {.caption = QStringLiteral("Flipstakes　一人用モード"),
               .background = QColor(0, 128, 128), // teal
               .endCaption = QStringLiteral("終了する(&E)"),
@@ -41,15 +43,15 @@ frmMain1::frmMain1(QtProgram& program)
     Form_Load();
 }
 
-void frmMain1::showScore(int seat, const QString& text)
+void frmMain1::showScore(int seat, const std::string& text)
 {
     if (seat == 0)
-        lblScore1->setText(text);
+        lblScore1->setText(Text(text));
 }
 
-void frmMain1::showLives(const QString& text)
+void frmMain1::showLives(const std::string& text)
 {
-    lblLife->setText(text);
+    lblLife->setText(Text(text));
 }
 
 void frmMain1::showPlayerToMove(int seat)
@@ -67,15 +69,15 @@ void frmMain1::setPlayerName(int seat, const QString& name)
 
 void frmMain1::imgEnd_Click()
 {
-    OnePlayerStop(program().game()); // may end the game and close the window
+    OnePlayerStop(run().game(), driver()); // may end the game and close the window
 }
 
 void frmMain1::mnuTitle_Click()
 {
-    OnePlayerMenuTitle(program().game());
+    OnePlayerMenuTitle(run().game(), driver());
 }
 
 void frmMain1::mnuEnd_Click()
 {
-    OnePlayerMenuEnd(program().game());
+    OnePlayerMenuEnd(run().game());
 }

@@ -32,17 +32,17 @@ struct frmMain1Layout {
     static constexpr QPoint Line2To = TwipsPoint(10440, 4800);
 };
 
-class frmMain1 : public GameWindow {
+class frmMain1 : public frmGameWindow {
     Q_OBJECT
 public:
-    explicit frmMain1(QtProgram& program);
+    frmMain1(GameRun& run, GameDriver& game);
 
     // What the game's procedures show on this window's panel. The window has
     // one seat, 0.
-    void showScore(int seat, const QString& text);
-    void showLives(const QString& text);
-    void showPlayerToMove(int seat);
-    void setPlayerName(int seat, const QString& name);
+    void showScore(int seat, const std::string& text) override;
+    void showLives(const std::string& text) override;
+    void showPlayerToMove(int seat) override;
+    void setPlayerName(int seat, const QString& name) override;
 
     // Events.
     void imgEnd_Click() override;

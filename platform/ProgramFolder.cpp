@@ -19,13 +19,3 @@ std::string CardBackPicturePath(const std::string& setFolder, int backNumber)
 {
     return setFolder + "ura" + std::to_string(backNumber) + ".gif";
 }
-
-std::string TwoPlayerFacePath(const std::string& cardFolder, int imageNumber)
-{
-    return cardFolder + "card" + std::to_string(imageNumber) + ".gif";
-}
-
-std::string OnePlayerFacePath(const std::string& programFolder, int imageNumber)
-{
-    return programFolder + "/card/card" + std::to_string(imageNumber) + ".gif";
-}

@@ -9,13 +9,13 @@
 
 namespace {
 
-// What a screen reader sees of a ButtonLabel: a button with the label's
+// What a screen reader sees of a QtButtonLabel: a button with the label's
 // name, that can be pressed and, when it takes the focus, focused.
 class ButtonLabelAccessible : public QAccessibleWidget {
 public:
-    explicit ButtonLabelAccessible(ButtonLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+    explicit ButtonLabelAccessible(QtButtonLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
 
-    ButtonLabel* label() const { return static_cast<ButtonLabel*>(widget()); }
+    QtButtonLabel* label() const { return static_cast<QtButtonLabel*>(widget()); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -50,8 +50,8 @@ public:
 
 QAccessibleInterface* ButtonLabelFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("ButtonLabel") && object && object->isWidgetType())
-        return new ButtonLabelAccessible(static_cast<ButtonLabel*>(object));
+    if (className == QLatin1String("QtButtonLabel") && object && object->isWidgetType())
+        return new ButtonLabelAccessible(static_cast<QtButtonLabel*>(object));
     return nullptr;
 }
 
@@ -74,19 +74,19 @@ void SendMouse(QWidget* widget, QEvent::Type type)
 
 } // namespace
 
-ButtonLabel::ButtonLabel(QWidget* parent) : QLabel(parent)
+QtButtonLabel::QtButtonLabel(QWidget* parent) : QLabel(parent)
 {
     InstallFactoryOnce();
 }
 
-ButtonLabel::ButtonLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+QtButtonLabel::QtButtonLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
     InstallFactoryOnce();
 }
 
-void ButtonLabel::pressForScreenReader()
+void QtButtonLabel::pressForScreenReader()
 {
-    QTimer::singleShot(0, this, [self = QPointer<ButtonLabel>(this)] {
+    QTimer::singleShot(0, this, [self = QPointer<QtButtonLabel>(this)] {
         if (!self)
             return;
         SendMouse(self, QEvent::MouseButtonPress);

@@ -8,11 +8,11 @@
 #include <QLabel>
 #include <QString>
 
-class ButtonLabel : public QLabel {
+class QtButtonLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit ButtonLabel(QWidget* parent);
-    ButtonLabel(const QString& text, QWidget* parent);
+    explicit QtButtonLabel(QWidget* parent);
+    QtButtonLabel(const QString& text, QWidget* parent);
 
     // The key that presses it from anywhere in its window, as a screen
     // reader names it ("S"); empty when there is none.

@@ -7,12 +7,12 @@
 #include "platform/QtButtonLabel.h"
 
 class QKeyEvent;
-class QMouseEvent;
+class QtClickFilter;
 
-class ClickableLabel : public ButtonLabel {
+class QtClickableLabel : public QtButtonLabel {
     Q_OBJECT
 public:
-    explicit ClickableLabel(QWidget* parent);
+    explicit QtClickableLabel(QWidget* parent);
 
     void setClickable(bool clickable) { clickable_ = clickable; }
     bool isClickable() const { return clickable_; }
@@ -21,11 +21,9 @@ signals:
     void clicked();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool clickable_ = true;
-    bool pressed_ = false;
+    QtClickFilter* clicks_ = nullptr;
 };

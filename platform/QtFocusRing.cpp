@@ -30,18 +30,18 @@ void KeepLabelDrawing(QWidget* control)
 
 } // namespace
 
-void FocusRing::add(QWidget* control)
+void QtFocusRing::add(QWidget* control)
 {
     KeepLabelDrawing(control);
     stops_.append({control, {}, {}});
 }
 
-void FocusRing::addGroup(std::function<bool(const QWidget*)> contains, std::function<QWidget*()> entry)
+void QtFocusRing::addGroup(std::function<bool(const QWidget*)> contains, std::function<QWidget*()> entry)
 {
     stops_.append({nullptr, std::move(contains), std::move(entry)});
 }
 
-QWidget* FocusRing::target(const Stop& stop) const
+QWidget* QtFocusRing::target(const Stop& stop) const
 {
     QWidget* control = stop.control ? stop.control : stop.entry();
     if (!control || control->isHidden() || !control->isEnabled())
@@ -49,7 +49,7 @@ QWidget* FocusRing::target(const Stop& stop) const
     return control;
 }
 
-bool FocusRing::move(const QWidget* now, bool next) const
+bool QtFocusRing::move(const QWidget* now, bool next) const
 {
     const int count = static_cast<int>(stops_.size());
     int at = -1;
@@ -69,7 +69,7 @@ bool FocusRing::move(const QWidget* now, bool next) const
     return false;
 }
 
-QWidget* FocusRing::first() const
+QWidget* QtFocusRing::first() const
 {
     for (const Stop& stop : stops_) {
         if (QWidget* control = target(stop))

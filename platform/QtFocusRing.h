@@ -16,7 +16,7 @@
 
 #include <functional>
 
-class FocusRing {
+class QtFocusRing {
 public:
     // A single control.
     void add(QWidget* control);

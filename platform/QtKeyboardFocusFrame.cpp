@@ -7,13 +7,13 @@
 
 namespace {
 
-// Makes the frame as wide as KeyboardFocusFrame::kWidth, whatever the style.
+// Makes the frame as wide as QtKeyboardFocusFrame::kWidth, whatever the style.
 class FrameWidth : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
-            return KeyboardFocusFrame::kWidth;
+            return QtKeyboardFocusFrame::kWidth;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
@@ -29,9 +29,9 @@ bool IsModifierOnly(int key)
 
 // Watches the key presses of the whole program for those that reach a
 // widget of the frame's window.
-class KeyboardFocusFrame::KeyWatch : public QObject {
+class QtKeyboardFocusFrame::KeyWatch : public QObject {
 public:
-    explicit KeyWatch(KeyboardFocusFrame* frame) : QObject(frame), frame_(frame) {}
+    explicit KeyWatch(QtKeyboardFocusFrame* frame) : QObject(frame), frame_(frame) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -46,10 +46,10 @@ public:
     }
 
 private:
-    KeyboardFocusFrame* frame_;
+    QtKeyboardFocusFrame* frame_;
 };
 
-KeyboardFocusFrame::KeyboardFocusFrame(QWidget* window) : QFocusFrame(window), window_(window)
+QtKeyboardFocusFrame::QtKeyboardFocusFrame(QWidget* window) : QFocusFrame(window), window_(window)
 {
     setObjectName(QStringLiteral("keyboardFocusFrame"));
     // One style for every frame, kept by the application: a widget must not
@@ -67,23 +67,23 @@ KeyboardFocusFrame::KeyboardFocusFrame(QWidget* window) : QFocusFrame(window), w
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
 }
 
-KeyboardFocusFrame::~KeyboardFocusFrame()
+QtKeyboardFocusFrame::~QtKeyboardFocusFrame()
 {
     qApp->removeEventFilter(keys_);
 }
 
-void KeyboardFocusFrame::frame(QWidget* control)
+void QtKeyboardFocusFrame::frame(QWidget* control)
 {
     controls_.insert(control);
 }
 
-void KeyboardFocusFrame::keyPressed()
+void QtKeyboardFocusFrame::keyPressed()
 {
     armed_ = true;
     follow(QApplication::focusWidget());
 }
 
-void KeyboardFocusFrame::follow(QWidget* focus)
+void QtKeyboardFocusFrame::follow(QWidget* focus)
 {
     if (armed_ && focus && controls_.contains(focus) && focus->window() == window_.data()) {
         setWidget(focus);
@@ -94,7 +94,7 @@ void KeyboardFocusFrame::follow(QWidget* focus)
     }
 }
 
-void KeyboardFocusFrame::paintEvent(QPaintEvent*)
+void QtKeyboardFocusFrame::paintEvent(QPaintEvent*)
 {
     // Only the margin around the control is painted (the frame's mask): a
     // black line outside, two lines of yellow, a black line inside.

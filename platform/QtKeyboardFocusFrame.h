@@ -14,11 +14,11 @@
 #include <QPointer>
 #include <QSet>
 
-class KeyboardFocusFrame : public QFocusFrame {
+class QtKeyboardFocusFrame : public QFocusFrame {
     Q_OBJECT
 public:
-    explicit KeyboardFocusFrame(QWidget* window);
-    ~KeyboardFocusFrame() override;
+    explicit QtKeyboardFocusFrame(QWidget* window);
+    ~QtKeyboardFocusFrame() override;
 
     // A control that gets the frame while it has the focus.
     void frame(QWidget* control);

@@ -2,11 +2,11 @@
 
 #include <QPainter>
 
-OutlinedLabel::OutlinedLabel(const QString& text, QWidget* parent) : ButtonLabel(text, parent)
+QtOutlinedLabel::QtOutlinedLabel(const QString& text, QWidget* parent) : QtButtonLabel(text, parent)
 {
 }
 
-void OutlinedLabel::setOutline(const QColor& colour)
+void QtOutlinedLabel::setOutline(const QColor& colour)
 {
     if (colour == outline_)
         return;
@@ -14,7 +14,7 @@ void OutlinedLabel::setOutline(const QColor& colour)
     update();
 }
 
-void OutlinedLabel::paintEvent(QPaintEvent* event)
+void QtOutlinedLabel::paintEvent(QPaintEvent* event)
 {
     if (!outline_.isValid() || !isEnabled()) {
         QLabel::paintEvent(event);

@@ -9,10 +9,10 @@
 
 #include <QColor>
 
-class OutlinedLabel : public ButtonLabel {
+class QtOutlinedLabel : public QtButtonLabel {
     Q_OBJECT
 public:
-    OutlinedLabel(const QString& text, QWidget* parent);
+    QtOutlinedLabel(const QString& text, QWidget* parent);
 
     // An invalid colour draws no outline.
     void setOutline(const QColor& colour);

@@ -95,24 +95,6 @@ QPixmap NewCard(qreal ratio)
     return pixmap;
 }
 
-const char* RankText(const Card& card)
-{
-    static const char* const kRanks[] = {"?", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    const int rank = card.imageNumber >= 1 && card.imageNumber <= 52 ? (card.imageNumber - 1) % 13 + 1 : 0;
-    return kRanks[rank];
-}
-
-QString SuitText(const Card& card)
-{
-    switch (card.suit) {
-    case 1: return QStringLiteral("\u2660"); // spades
-    case 2: return QStringLiteral("\u2665"); // hearts
-    case 3: return QStringLiteral("\u2666"); // diamonds
-    case 4: return QStringLiteral("\u2663"); // clubs
-    default: return QStringLiteral("?");
-    }
-}
-
 } // namespace
 
 QPixmap LoadPictureFile(const std::string& path, qreal devicePixelRatio)
@@ -161,9 +143,9 @@ QPixmap DrawnCardBack(qreal devicePixelRatio)
     return pixmap;
 }
 
-QPixmap DrawnCardFace(const Card& card, qreal devicePixelRatio)
+QPixmap DrawnCardFace(const QString& rank, const QString& suit, bool red, qreal devicePixelRatio)
 {
-    const QString key = QStringLiteral("face|%1|%2|%3").arg(card.imageNumber).arg(card.suit).arg(WantsTwin(devicePixelRatio));
+    const QString key = QStringLiteral("face|%1|%2|%3|%4").arg(rank, suit).arg(red).arg(WantsTwin(devicePixelRatio));
     Cache& cache = TheCache();
     if (cache.drawn.contains(key))
         return cache.drawn.value(key);
@@ -175,36 +157,19 @@ QPixmap DrawnCardFace(const Card& card, qreal devicePixelRatio)
     painter.setPen(QPen(QColor(60, 60, 60), 1));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1), 3, 3);
-    painter.setPen(card.colour == 1 ? QColor(200, 20, 30) : QColor(20, 20, 20));
+    painter.setPen(red ? QColor(200, 20, 30) : QColor(20, 20, 20));
     QFont font;
     font.setFamilies({"DejaVu Sans", "IPAexGothic", "Noto Sans CJK JP"});
     font.setBold(true);
     font.setPixelSize(15);
     painter.setFont(font);
-    painter.drawText(QRectF(0, 6, kCardWidth, 22), Qt::AlignCenter, QString::fromLatin1(RankText(card)));
+    painter.drawText(QRectF(0, 6, kCardWidth, 22), Qt::AlignCenter, rank);
     font.setPixelSize(20);
     painter.setFont(font);
-    painter.drawText(QRectF(0, 28, kCardWidth, 26), Qt::AlignCenter, SuitText(card));
+    painter.drawText(QRectF(0, 28, kCardWidth, 26), Qt::AlignCenter, suit);
     painter.end();
     cache.drawn.insert(key, pixmap);
     return pixmap;
-}
-
-QPixmap CellPixmap(const CellPicture& picture, qreal devicePixelRatio)
-{
-    switch (picture.kind) {
-    case CellPicture::Kind::Nothing:
-        return {};
-    case CellPicture::Kind::Back: {
-        QPixmap pixmap = LoadPictureFile(picture.path, devicePixelRatio);
-        return pixmap.isNull() ? DrawnCardBack(devicePixelRatio) : pixmap;
-    }
-    case CellPicture::Kind::Face: {
-        QPixmap pixmap = LoadPictureFile(picture.path, devicePixelRatio);
-        return pixmap.isNull() ? DrawnCardFace(picture.card, devicePixelRatio) : pixmap;
-    }
-    }
-    return {};
 }
 
 void ClearPictureCache()

@@ -8,9 +8,8 @@
 // card back is drawn instead, and a card face is drawn with its rank and suit
 // as text.
 
-#include "platform/GameScreen.h"
-
 #include <QPixmap>
+#include <QString>
 
 #include <string>
 
@@ -22,13 +21,10 @@ QPixmap LoadPictureFile(const std::string& path, qreal devicePixelRatio);
 // the screen asks for it.
 QPixmap LoadBuiltInPicture(const QString& resourcePath, qreal devicePixelRatio);
 
-// What a table cell shows: the back, a face or nothing (a null pixmap), with
-// the drawn stand-ins for missing pictures. 41 x 60 on screen.
-QPixmap CellPixmap(const CellPicture& picture, qreal devicePixelRatio);
-
-// Drawn stand-ins, 41 x 60 on screen.
+// Drawn stand-ins, 41 x 60 on screen: a back, and a face with its rank
+// ("A", "10", "K") and its suit's symbol in red or black.
 QPixmap DrawnCardBack(qreal devicePixelRatio);
-QPixmap DrawnCardFace(const Card& card, qreal devicePixelRatio);
+QPixmap DrawnCardFace(const QString& rank, const QString& suit, bool red, qreal devicePixelRatio);
 
 // Forgets every decoded picture (for tests that change files on disk).
 void ClearPictureCache();

@@ -2,7 +2,9 @@
 
 #include "platform/DelimitedTextFile.h"
 #include "players/UnreadablePlayerFile.h"
+#include "players/PlayerRecordFile.h"
 #include "rules/GameContext.h"
+#include "shell/SettingsFile.h"
 
 std::string NameAsKept(std::string_view name)
 {

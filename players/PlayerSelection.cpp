@@ -1,9 +1,10 @@
 #include "players/PlayerSelection.h"
 
+#include "players/PlayerRecordFile.h"
 #include "rules/GameContext.h"
-#include "rules/TableDeal.h"
+#include "rules/GameDriver.h"
 
-PlayerSelection::PlayerSelection(GameContext& game, GameMode mode) : game_(game), mode_(mode) {}
+PlayerSelection::PlayerSelection(GameContext& game, GameDriver& driver) : game_(game), driver_(driver) {}
 
 void PlayerSelection::load()
 {
@@ -34,7 +35,8 @@ void PlayerSelection::next()
     const GameState& s = game_.state;
     if (s.browsedId + 1 > s.settings.nextPlayerId)
         return;
-    if (mode_ == GameMode::OnePlayer && s.browsedId > 60)
+    // The one-player selection never passes ID 61.
+    if (s.browsedId >= driver_.lastSelectableId())
         return;
     step(true);
 }
@@ -63,15 +65,20 @@ bool PlayerSelection::select()
     GameState& s = game_.state;
     if (!view_.selectEnabled)
         return false;
-    if (mode_ == GameMode::OnePlayer) {
+    if (driver_.seatCount() == 1) {
+        // The one seat is always seat 0: seatsFilled stays 0 and 決定 keeps
+        // its state, for the window closes at once.
         FillSeat(s, 0);
-        DealOnePlayerTable(game_);
+        driver_.playersSeated();
         return true;
     }
     FillSeat(s, s.seatsFilled);
     s.seatsFilled += 1;
     view_.selectEnabled = false;
-    return s.seatsFilled == 2;
+    if (s.seatsFilled < driver_.seatCount())
+        return false;
+    driver_.playersSeated();
+    return true;
 }
 
 void PlayerSelection::showRegisteredPlayer()

@@ -5,12 +5,11 @@
 // registered under it, or registered with 登録 when it is free. Paging runs
 // from ID 0 to nextPlayerId; the one-player window stops at ID 61.
 
-#include "platform/GameMode.h"
-
 #include <cstdint>
 #include <string>
 
 struct GameContext;
+class GameDriver;
 
 // The ID that seat 0 holds while nobody is seated there yet. Player IDs are
 // never negative, so no registered player can be mistaken for it.
@@ -35,21 +34,22 @@ std::string SelectionSpokenText(const SelectionView& view);
 
 class PlayerSelection {
 public:
-    // mode: TwoPlayer for frmSelect, OnePlayer for frmSelect1.
-    PlayerSelection(GameContext& game, GameMode mode);
+    // The selection of the game's players: the two-player game's for
+    // frmSelect, the one-player game's for frmSelect1.
+    PlayerSelection(GameContext& game, GameDriver& driver);
 
     void load();     // the window opens: ID 0, nobody seated
     void back();     // ≪
     void next();     // ≫
-    // 決定: seats the shown player. True when the game is to start: the second
-    // seat of the two-player game is filled, or the one-player table has been
-    // dealt for the one seat.
+    // 決定: seats the shown player. True when the game is to start: every
+    // seat is filled (the second of the two-player game, or the one seat of
+    // the one-player game, whose table is then dealt).
     bool select();
     // After a registration: shows the new player, ready to be seated.
     void showRegisteredPlayer();
 
     const SelectionView& view() const { return view_; }
-    GameMode mode() const { return mode_; }
+    GameDriver& driver() const { return driver_; }
 
 private:
     void step(bool forward);
@@ -57,6 +57,6 @@ private:
     void showNoPlayer();
 
     GameContext& game_;
-    GameMode mode_;
+    GameDriver& driver_;
     SelectionView view_;
 };

@@ -1,5 +1,6 @@
 #include "players/RecordViewer.h"
 
+#include "players/PlayerRecordFile.h"
 #include "rules/GameContext.h"
 
 #include <cmath>

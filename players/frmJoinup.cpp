@@ -3,15 +3,14 @@
 #include "platform/DelimitedTextFile.h"
 #include "platform/QtFonts.h"
 #include "platform/QtKeys.h"
-#include "platform/QtProgram.h"
+#include "platform/QtWindowFrame.h"
 #include "players/PlayerRegistration.h"
+#include "shell/GameRun.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QValidator>
 
 #include <algorithm>
@@ -40,7 +39,7 @@ public:
 
 } // namespace
 
-frmJoinup::frmJoinup(QtProgram& program, QWidget* parent) : QDialog(parent), program_(program)
+frmJoinup::frmJoinup(GameRun& run, QWidget* parent) : QDialog(parent), run_(run)
 {
     namespace L = frmJoinupLayout;
     setWindowTitle(QString::fromUtf8("プレイヤー登録"));
@@ -78,17 +77,14 @@ frmJoinup::frmJoinup(QtProgram& program, QWidget* parent) : QDialog(parent), pro
     // The inner area: the outer size less a Windows frame, but never so
     // small that a control is cut off.
     const QRect controls = Label1->geometry() | txtName->geometry() | btnOK->geometry();
-    const QSize outer = TwipsSize(L::OuterWidth, L::OuterHeight);
-    resize(std::max(outer.width() - L::FrameWidth, controls.right() + 1 + L::ControlMargin),
-        std::max(outer.height() - L::FrameHeight, controls.bottom() + 1 + L::ControlMargin));
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    resize(WindowInnerSize(TwipsSize(L::OuterWidth, L::OuterHeight), controls));
+    CentreOnScreen(this);
 }
 
 void frmJoinup::btnOK_Click()
 {
     // A failed write has been told to the player; the selection stays as it was.
-    if (RegisterPlayer(program_.game(), txtName->text().toStdString()))
+    if (RegisterPlayer(run_.game(), txtName->text().toStdString()))
         accept();
     else
         reject();

@@ -11,16 +11,10 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QtProgram;
+class GameRun;
 
 // Places and sizes of frmJoinup, in twips.
 namespace frmJoinupLayout {
-// The inner area is the outer size less a Windows frame, but never so small
-// that a control is cut off: it reaches ControlMargin beyond the rightmost
-// and the lowest control.
-constexpr int FrameWidth = 8;
-constexpr int FrameHeight = 31;
-constexpr int ControlMargin = 8;
 constexpr int OuterWidth = 4920;
 constexpr int OuterHeight = 1440;
 constexpr TwipsBox Label1{240, 240, 3375, 375};
@@ -33,7 +27,7 @@ class frmJoinup : public QDialog {
 public:
     // Accepted once a player has been registered; closed by its close box or
     // after a failed write, it is rejected.
-    explicit frmJoinup(QtProgram& program, QWidget* parent = nullptr);
+    explicit frmJoinup(GameRun& run, QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;
     QLineEdit* txtName = nullptr;
@@ -46,5 +40,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QtProgram& program_;
+    GameRun& run_;
 };

@@ -1,20 +1,17 @@
 #include "players/frmRecord.h"
 
 #include "platform/QtButtonLabel.h"
+#include "platform/QtClickFilter.h"
 #include "platform/QtFonts.h"
 #include "platform/QtKeyboardFocusFrame.h"
 #include "platform/QtKeys.h"
-// QtProgram's window getters need every window's class complete.
-#include "platform/QtProgram.h"
-#include "shell/frmCopyRight.h"
-#include "shell/frmTitle.h"
+#include "platform/QtText.h"
+#include "platform/QtWindowFrame.h"
+#include "shell/GameRun.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QScreen>
 
 #include <algorithm>
 #include <utility>
@@ -22,17 +19,12 @@
 
 namespace {
 
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 const QColor kLightGrey{192, 192, 192};
 const QColor kLineColour{0, 0, 0};
 
 } // namespace
 
-frmRecord::frmRecord(QtProgram& program, QWidget* parent) : QDialog(parent), viewer_(program.game())
+frmRecord::frmRecord(GameRun& run, QWidget* parent) : QDialog(parent), viewer_(run.game())
 {
     namespace L = frmRecordLayout;
     setWindowTitle(QString::fromUtf8("歴戦の記録"));
@@ -52,15 +44,18 @@ frmRecord::frmRecord(QtProgram& program, QWidget* parent) : QDialog(parent), vie
     const bool hidden = false;
 
     // Top rows.
-    lblBack = makeLabel<ButtonLabel>("lblBack", L::lblBack, QString::fromUtf8("≪"), arrow, Qt::AlignCenter);
+    lblBack = makeLabel<QtButtonLabel>("lblBack", L::lblBack, QString::fromUtf8("≪"), arrow, Qt::AlignCenter);
     Label12 = makeLabel("Label12", L::Label12, QStringLiteral("ID"), top);
     lblID = makeLabel("lblID", L::lblID, QStringLiteral("0"), top, centred);
     lblPlayerName = makeLabel("lblPlayerName", L::lblPlayerName, QString::fromUtf8("プレイヤーネーム"), top);
-    lblNext = makeLabel<ButtonLabel>("lblNext", L::lblNext, QString::fromUtf8("≫"), arrow, Qt::AlignCenter);
+    lblNext = makeLabel<QtButtonLabel>("lblNext", L::lblNext, QString::fromUtf8("≫"), arrow, Qt::AlignCenter);
     for (QLabel* label : {lblBack, lblNext}) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
     }
+    auto* clicks = new QtClickFilter(this);
+    clicks->watch(lblBack, [this] { lblBack_Click(); });
+    clicks->watch(lblNext, [this] { lblNext_Click(); });
     Label21 = makeLabel("Label21", L::Label21, QString::fromUtf8("一人用"), top, left, hidden);
     lblCha1 = makeLabel("lblCha1", L::lblCha1, QString::fromUtf8("回"), top, right, hidden);
     Label22 = makeLabel("Label22", L::Label22, QString::fromUtf8("二人用"), top);
@@ -148,7 +143,7 @@ frmRecord::frmRecord(QtProgram& program, QWidget* parent) : QDialog(parent), vie
 
     // The keyboard: Tab goes to ≪ and ≫, then through the visible values,
     // each described by its caption for a screen reader.
-    focusFrame = new KeyboardFocusFrame(this);
+    focusFrame = new QtKeyboardFocusFrame(this);
     lblBack->setAccessibleName(QString::fromUtf8("前のID"));
     lblNext->setAccessibleName(QString::fromUtf8("次のID"));
     std::vector<std::pair<QLabel*, QString>> reachable = {{lblBack, QString()}, {lblNext, QString()},
@@ -173,11 +168,8 @@ frmRecord::frmRecord(QtProgram& program, QWidget* parent) : QDialog(parent), vie
         if (!label->isHidden())
             controls |= label->geometry();
     }
-    const QSize outer = TwipsSize(L::OuterWidth, L::OuterHeight);
-    setFixedSize(std::max(outer.width() - L::FrameWidth, controls.right() + 1 + L::ControlMargin),
-        std::max(outer.height() - L::FrameHeight, controls.bottom() + 1 + L::ControlMargin));
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    setFixedSize(WindowInnerSize(TwipsSize(L::OuterWidth, L::OuterHeight), controls));
+    CentreOnScreen(this);
 
     Form_Load();
 }
@@ -192,7 +184,6 @@ QLabel* frmRecord::makeLabel(const char* name, const TwipsBox& box, const QStrin
     label->setFont(font);
     label->setAlignment(alignment);
     label->setVisible(visible);
-    label->installEventFilter(this);
     return label;
 }
 
@@ -291,22 +282,4 @@ void frmRecord::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-}
-
-bool frmRecord::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::MouseButtonRelease)
-        return QDialog::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    auto* label = qobject_cast<QLabel*>(watched);
-    // A click: the left button released over the label it was pressed on.
-    if (!label || mouse->button() != Qt::LeftButton || !label->rect().contains(mouse->position().toPoint()))
-        return QDialog::eventFilter(watched, event);
-    if (label == lblBack)
-        lblBack_Click();
-    else if (label == lblNext)
-        lblNext_Click();
-    else
-        return QDialog::eventFilter(watched, event);
-    return true;
 }

@@ -16,19 +16,14 @@
 
 #include <array>
 
-class KeyboardFocusFrame;
+class QtKeyboardFocusFrame;
 class QFrame;
 class QLabel;
-class QtProgram;
+class GameRun;
+class QtClickFilter;
 
 // Places and sizes of frmRecord, in twips.
 namespace frmRecordLayout {
-// The inner area is the outer size less a Windows frame, but never so small
-// that a control is cut off: it reaches ControlMargin beyond the rightmost
-// and the lowest visible control.
-constexpr int FrameWidth = 8;
-constexpr int FrameHeight = 31;
-constexpr int ControlMargin = 8;
 constexpr int OuterWidth = 7635;
 constexpr int OuterHeight = 6735;
 
@@ -83,7 +78,7 @@ class frmRecord : public QDialog {
     Q_OBJECT
 public:
     // Creating the window runs its Load: ID 0.
-    explicit frmRecord(QtProgram& program, QWidget* parent = nullptr);
+    explicit frmRecord(GameRun& run, QWidget* parent = nullptr);
 
     void Form_Load();
     void lblBack_Click(); // ≪
@@ -143,7 +138,7 @@ public:
     QLabel *lblFC1 = nullptr, *lblFC = nullptr, *lblFC2 = nullptr;
     QLabel *lblLS1 = nullptr, *lblLS = nullptr, *lblLS2 = nullptr;
 
-    KeyboardFocusFrame* focusFrame = nullptr;
+    QtKeyboardFocusFrame* focusFrame = nullptr;
 
     // The hand rows' value labels in HandKind order.
     std::array<QLabel*, kHandKindCount> soloHandLabels() const;
@@ -151,7 +146,6 @@ public:
     std::array<QLabel*, kHandKindCount> versusHandLabels() const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -162,5 +156,5 @@ private:
     void showView();
 
     RecordViewer viewer_;
-    FocusRing focusRing_; // ≪, ≫, then the visible statistics
+    QtFocusRing focusRing_; // ≪, ≫, then the visible statistics
 };

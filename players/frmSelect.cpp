@@ -1,39 +1,29 @@
 #include "players/frmSelect.h"
 
 #include "platform/QtButtonLabel.h"
+#include "platform/QtClickFilter.h"
 #include "platform/QtFonts.h"
 #include "platform/QtKeyboardFocusFrame.h"
 #include "platform/QtKeys.h"
 #include "platform/QtModal.h"
 #include "platform/QtOutlinedLabel.h"
-#include "platform/QtProgram.h"
+#include "platform/QtText.h"
+#include "platform/QtWindowFrame.h"
 #include "players/frmJoinup.h"
+#include "shell/GameRun.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QScreen>
 
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
-
-SelectionWindow::SelectionWindow(QtProgram& program, GameMode mode, QWidget* parent)
-    : QDialog(parent), program_(program), selection_(program.game(), mode)
+SelectionWindow::SelectionWindow(GameRun& run, GameDriver& game, const Look& look, QWidget* parent)
+    : QDialog(parent), run_(run), selection_(run.game(), game)
 {
     namespace L = frmSelectLayout;
-    const bool twoPlayer = mode == GameMode::TwoPlayer;
     setWindowTitle(QString::fromUtf8("プレイヤーセレクト"));
-    if (twoPlayer) {
+    if (look.fixedGreyFrame) {
         // A fixed single border without minimise and maximise boxes, on light grey.
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         setAutoFillBackground(true);
@@ -45,7 +35,7 @@ SelectionWindow::SelectionWindow(QtProgram& program, GameMode mode, QWidget* par
         setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     }
 
-    const int shift = twoPlayer ? 0 : L::SelectOneLeftShift;
+    const int shift = look.leftShift;
     auto place = [shift](const TwipsBox& box) { return TwipsBox{box.left - shift, box.top, box.width, box.height}; };
     const QFont button = GameFont(GameFace::HgSeikaisho, 27.75);
     const QFont arrow = GameFont(GameFace::MsPMincho, 27.75);
@@ -58,11 +48,11 @@ SelectionWindow::SelectionWindow(QtProgram& program, GameMode mode, QWidget* par
 
     // The four buttons centre their text: a framed label would otherwise
     // indent it by half a letter and cut it off at the right and the bottom.
-    lblBack = makeLabel<ButtonLabel>("lblBack", place(L::lblBack), QString::fromUtf8("≪"), arrow, Qt::AlignCenter);
-    lblSelect = makeLabel<OutlinedLabel>("lblSelect", place(L::lblSelect), QString::fromUtf8("決定"), button,
+    lblBack = makeLabel<QtButtonLabel>("lblBack", place(L::lblBack), QString::fromUtf8("≪"), arrow, Qt::AlignCenter);
+    lblSelect = makeLabel<QtOutlinedLabel>("lblSelect", place(L::lblSelect), QString::fromUtf8("決定"), button,
         Qt::AlignCenter);
-    lblJoinup = makeLabel<ButtonLabel>("lblJoinup", place(L::lblJoinup), QString::fromUtf8("登録"), button, Qt::AlignCenter);
-    lblNext = makeLabel<ButtonLabel>("lblNext", place(L::lblNext), QString::fromUtf8("≫"), arrow, Qt::AlignCenter);
+    lblJoinup = makeLabel<QtButtonLabel>("lblJoinup", place(L::lblJoinup), QString::fromUtf8("登録"), button, Qt::AlignCenter);
+    lblNext = makeLabel<QtButtonLabel>("lblNext", place(L::lblNext), QString::fromUtf8("≫"), arrow, Qt::AlignCenter);
     for (QLabel* label : {lblBack, lblSelect, lblJoinup, lblNext}) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
@@ -77,10 +67,12 @@ SelectionWindow::SelectionWindow(QtProgram& program, GameMode mode, QWidget* par
     }
     // The keyboard reaches the four buttons in their row; a screen reader
     // hears them by what they do.
-    focusFrame = new KeyboardFocusFrame(this);
+    focusFrame = new QtKeyboardFocusFrame(this);
     const std::pair<QLabel*, const char*> buttons[] = {
         {lblBack, "前のID"}, {lblSelect, "決定"}, {lblJoinup, "登録"}, {lblNext, "次のID"}};
+    auto* clicks = new QtClickFilter(this);
     for (const auto& [label, name] : buttons) {
+        clicks->watch(label, [this, label = label] { press(label); });
         focusRing_.add(label);
         label->setAccessibleName(QString::fromUtf8(name));
         focusFrame->frame(label);
@@ -100,16 +92,12 @@ SelectionWindow::SelectionWindow(QtProgram& program, GameMode mode, QWidget* par
     QRect controls;
     for (QLabel* label : findChildren<QLabel*>())
         controls |= label->geometry();
-    const QSize outer = twoPlayer ? TwipsSize(L::OuterWidth, L::OuterHeight)
-                                  : TwipsSize(L::SelectOneOuterWidth, L::SelectOneOuterHeight);
-    const QSize inner(std::max(outer.width() - L::FrameWidth, controls.right() + 1 + L::ControlMargin),
-        std::max(outer.height() - L::FrameHeight, controls.bottom() + 1 + L::ControlMargin));
-    if (twoPlayer)
+    const QSize inner = WindowInnerSize(look.outer, controls);
+    if (look.fixedGreyFrame)
         setFixedSize(inner);
     else
         resize(inner);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 
     Form_Load();
 }
@@ -123,7 +111,6 @@ QLabel* SelectionWindow::makeLabel(const char* name, const TwipsBox& box, const 
     label->setGeometry(box.pixels());
     label->setFont(font);
     label->setAlignment(alignment);
-    label->installEventFilter(this);
     return label;
 }
 
@@ -152,17 +139,14 @@ void SelectionWindow::lblSelect_Click()
     if (!start)
         return;
     accept();
-    if (selection_.mode() == GameMode::TwoPlayer)
-        program_.showTwoPlayerGame();
-    else
-        program_.showOnePlayerGame();
+    run_.openGameWindow(selection_.driver());
 }
 
 void SelectionWindow::lblJoinup_Click()
 {
     if (!selection_.view().joinupEnabled)
         return;
-    frmJoinup joinup(program_, this);
+    frmJoinup joinup(run_, this);
     if (ExecModal(joinup) != QDialog::Accepted)
         return;
     selection_.showRegisteredPlayer();
@@ -185,7 +169,7 @@ void SelectionWindow::showSelection()
     palette.setColor(QPalette::Active, QPalette::WindowText, colour);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
     lblSelect->setPalette(palette);
-    static_cast<OutlinedLabel*>(lblSelect)->setOutline(view.selectYellow ? QColor(0, 0, 0) : QColor());
+    static_cast<QtOutlinedLabel*>(lblSelect)->setOutline(view.selectYellow ? QColor(0, 0, 0) : QColor());
     // Each button tells the player shown, so a screen reader says who it is
     // when a page turns under the focus.
     const QString shown = Text(SelectionSpokenText(view));
@@ -243,32 +227,20 @@ void SelectionWindow::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-bool SelectionWindow::eventFilter(QObject* watched, QEvent* event)
+frmSelect::frmSelect(GameRun& run, QWidget* parent)
+    : SelectionWindow(run, run.twoPlayerGame(),
+          {.fixedGreyFrame = true,
+              .leftShift = 0,
+              .outer = TwipsSize(frmSelectLayout::OuterWidth, frmSelectLayout::OuterHeight)},
+          parent)
 {
-    if (event->type() != QEvent::MouseButtonRelease)
-        return QDialog::eventFilter(watched, event);
-    auto* label = qobject_cast<QLabel*>(watched);
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    // A click: the left button released over the label it was pressed on; a
-    // disabled label takes no clicks.
-    if (!label || !label->isEnabled() || mouse->button() != Qt::LeftButton
-        || !label->rect().contains(mouse->position().toPoint()))
-        return QDialog::eventFilter(watched, event);
-    if (label == lblBack)
-        lblBack_Click();
-    else if (label == lblNext)
-        lblNext_Click();
-    else if (label == lblSelect)
-        lblSelect_Click();
-    else if (label == lblJoinup)
-        lblJoinup_Click();
-    else
-        return QDialog::eventFilter(watched, event);
-    return true;
 }
 
-frmSelect::frmSelect(QtProgram& program, QWidget* parent) : SelectionWindow(program, GameMode::TwoPlayer, parent) {}
-
-frmSelect1::frmSelect1(QtProgram& program, QWidget* parent) : SelectionWindow(program, GameMode::OnePlayer, parent)
+frmSelect1::frmSelect1(GameRun& run, QWidget* parent)
+    : SelectionWindow(run, run.onePlayerGame(),
+          {.fixedGreyFrame = false,
+              .leftShift = frmSelectLayout::SelectOneLeftShift,
+              .outer = TwipsSize(frmSelectLayout::SelectOneOuterWidth, frmSelectLayout::SelectOneOuterHeight)},
+          parent)
 {
 }

@@ -17,19 +17,14 @@
 
 #include <QDialog>
 
-class KeyboardFocusFrame;
+class QtKeyboardFocusFrame;
 class QLabel;
-class QtProgram;
+class GameDriver;
+class GameRun;
 
 // Places and sizes of frmSelect, in twips; frmSelect1 moves every control
 // SelectOneLeftShift further left.
 namespace frmSelectLayout {
-// The inner area is the outer size less a Windows frame, but never so small
-// that a control is cut off: it reaches ControlMargin beyond the rightmost
-// and the lowest control.
-constexpr int FrameWidth = 8;
-constexpr int FrameHeight = 31;
-constexpr int ControlMargin = 8;
 constexpr int OuterWidth = 4965;
 constexpr int OuterHeight = 2895;
 constexpr int SelectOneOuterWidth = 4680;
@@ -60,7 +55,7 @@ public:
     QLabel* lblBattle = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* lblHiScore = nullptr;
-    KeyboardFocusFrame* focusFrame = nullptr;
+    QtKeyboardFocusFrame* focusFrame = nullptr;
 
     void Form_Load();
     void lblBack_Click();
@@ -71,10 +66,17 @@ public:
     const PlayerSelection& selection() const { return selection_; }
 
 protected:
-    // Creating the window runs its Load: ID 0, nobody seated.
-    SelectionWindow(QtProgram& program, GameMode mode, QWidget* parent);
+    // How the two windows look apart from their controls.
+    struct Look {
+        bool fixedGreyFrame;  // frmSelect: a fixed single border on light grey
+        int leftShift;        // in twips, taken off every control's left
+        QSize outer;          // the outer size
+    };
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Creating the window runs its Load: ID 0, nobody seated. The game is
+    // the one whose seats the window fills.
+    SelectionWindow(GameRun& run, GameDriver& game, const Look& look, QWidget* parent);
+
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -87,21 +89,21 @@ private:
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
     void showSelection();
 
-    QtProgram& program_;
+    GameRun& run_;
     PlayerSelection selection_;
-    FocusRing focusRing_; // the four buttons, the disabled ones passed over
+    QtFocusRing focusRing_; // the four buttons, the disabled ones passed over
 };
 
 // Two-player selection: Player1, then Player2.
 class frmSelect : public SelectionWindow {
     Q_OBJECT
 public:
-    explicit frmSelect(QtProgram& program, QWidget* parent = nullptr);
+    explicit frmSelect(GameRun& run, QWidget* parent = nullptr);
 };
 
 // One-player selection: the one player; never passes ID 61.
 class frmSelect1 : public SelectionWindow {
     Q_OBJECT
 public:
-    explicit frmSelect1(QtProgram& program, QWidget* parent = nullptr);
+    explicit frmSelect1(GameRun& run, QWidget* parent = nullptr);
 };

@@ -1,7 +1,7 @@
 #include "rules/BonusScoring.h"
 
-#include "games/TwoPlayerGame.h"
 #include "rules/GameContext.h"
+#include "rules/GameDriver.h"
 #include "rules/HandEvaluation.h"
 #include "rules/TurnRules.h"
 
@@ -9,16 +9,20 @@
 
 namespace {
 
-void TwentyOne(GameContext& game, GameMode mode)
+// The 21 both games score alike: the cards leave the table, the hands are
+// evaluated and counted, the bonus panel shows them, and the bonus and the
+// card-count bonus go to the game's scoring seat. Returns the han of the
+// hands found.
+int TwentyOne(GameContext& game, GameDriver& driver)
 {
     GameState& s = game.state;
     s.flushFound = false;
     SortTurnedValues(s);
     game.screen.showMessage("おめでとう！２１になりました。");
-    TakeTurnedCardsOff(game, mode);
+    TakeTurnedCardsOff(game, driver.table());
 
     s.turnPoints = CardCountBonus(s.turnCardCount);
-    EvaluateHands(s, mode);
+    EvaluateHands(s, driver.handCounters());
     if (s.han > 0) {
         const BonusLevel level = BonusLevelFor(s.han);
         s.bonusPoints = level.points;
@@ -28,10 +32,8 @@ void TwentyOne(GameContext& game, GameMode mode)
         s.handNames = "役なし";
     game.screen.showBonusPanel(s);
 
-    const int seat = mode == GameMode::TwoPlayer ? s.currentPlayer - 1 : 0;
-    AddCapped(s.scores[seat], s.turnPoints + s.bonusPoints);
-    if (mode == GameMode::OnePlayer)
-        AddCapped(s.lives, s.han + 3);
+    AddCapped(s.scores[driver.scoringSeat()], s.turnPoints + s.bonusPoints);
+    const int han = s.han;
 
     s.turnCardCount = 0;
     s.cardTotal = 0;
@@ -40,6 +42,7 @@ void TwentyOne(GameContext& game, GameMode mode)
     s.bonusPoints = 0;
     s.handNames.clear();
     s.flushFound = false;
+    return han;
 }
 
 } // namespace
@@ -100,14 +103,15 @@ std::string BonusPanelSpokenText(const BonusPanelTexts& t)
         + row({t.cardCount, "枚", "枚数ボーナス", t.cardPoints, "点"}) + "\n" + row({"合計", t.total, "点"});
 }
 
-void TwoPlayerTwentyOne(GameContext& game)
+void TwoPlayerTwentyOne(GameContext& game, GameDriver& driver)
 {
-    TwentyOne(game, GameMode::TwoPlayer);
-    ShowScores(game);
-    CheckTwoPlayerGameEnd(game);
+    TwentyOne(game, driver);
+    driver.showScores();
+    driver.checkGameEnd();
 }
 
-void OnePlayerTwentyOne(GameContext& game)
+void OnePlayerTwentyOne(GameContext& game, GameDriver& driver)
 {
-    TwentyOne(game, GameMode::OnePlayer);
+    const int han = TwentyOne(game, driver);
+    AddCapped(game.state.lives, han + 3);
 }

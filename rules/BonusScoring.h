@@ -14,6 +14,7 @@
 #include <string>
 
 struct GameContext;
+class GameDriver;
 
 struct BonusLevel {
     std::int16_t points = 0;
@@ -45,5 +46,5 @@ BonusPanelTexts BonusPanelTextsFor(const GameState& state);
 // "ブラックジャックフラッシュ\n5 役 メンガン 80 点\n2 枚 枚数ボーナス 10 点\n合計 90 点".
 std::string BonusPanelSpokenText(const BonusPanelTexts& texts);
 
-void TwoPlayerTwentyOne(GameContext& game);
-void OnePlayerTwentyOne(GameContext& game);
+void TwoPlayerTwentyOne(GameContext& game, GameDriver& driver);
+void OnePlayerTwentyOne(GameContext& game, GameDriver& driver);

@@ -2,8 +2,10 @@
 
 #include "platform/ProgramFolder.h"
 #include "rules/GameContext.h"
+#include "rules/GameDriver.h"
+#include "rules/TableScreen.h"
 
-void BuildDeck(GameContext& game)
+void BuildDeck(GameContext& game, GameDriver& twoPlayerGame)
 {
     GameState& s = game.state;
     s.cardTotal = 0;
@@ -28,6 +30,6 @@ void BuildDeck(GameContext& game)
         card.imageNumber = static_cast<std::int16_t>(index);
         card.faceUp = false;
         card.onTable = true;
-        game.screen.setCellClickable(GameMode::TwoPlayer, index, true);
+        twoPlayerGame.table().setCellClickable(index, true);
     }
 }

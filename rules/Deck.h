@@ -4,7 +4,8 @@
 // Ace 11. Suits 1 and 4 have colour 0, suits 2 and 3 colour 1.
 
 struct GameContext;
+class GameDriver;
 
 // Clears the turn state, opens the card sound, fills deck(1) to deck(52)
-// and makes the two-player table's cells clickable.
-void BuildDeck(GameContext& game);
+// and makes the cells of the two-player game's table clickable.
+void BuildDeck(GameContext& game, GameDriver& twoPlayerGame);

@@ -1,11 +1,13 @@
 #pragma once
 // What the game's procedures work with: the state of the run, the screen and
-// speaker they show their results on, the random numbers of the deal, the
+// speaker they show their results on (the table is the game's own, see
+// GameDriver), the files they keep, the random numbers of the deal, the
 // program's folder, from which the paths of the pictures and the sound are
 // formed, and the folder that keeps the settings and the player files.
 
-#include "platform/GameScreen.h"
 #include "platform/RandomSource.h"
+#include "rules/GameFiles.h"
+#include "rules/GameScreen.h"
 #include "rules/GameState.h"
 
 #include <string>
@@ -13,6 +15,7 @@
 struct GameContext {
     GameState& state;
     GameScreen& screen;
+    GameFiles& files;
     RandomSource& random;
     std::string programFolder;
     // Where the settings file and the player files live: the program's folder

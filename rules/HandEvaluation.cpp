@@ -21,7 +21,7 @@ const std::array<HandInfo, kHandKindCount> kHands = {{
 
 enum class NameRule { Append, Replace };
 
-void AddHand(GameState& s, GameMode mode, HandKind kind, NameRule rule)
+void AddHand(GameState& s, HandCounters& counters, HandKind kind, NameRule rule)
 {
     const HandInfo& hand = HandInfoOf(kind);
     s.han = static_cast<std::int16_t>(s.han + hand.han);
@@ -29,8 +29,6 @@ void AddHand(GameState& s, GameMode mode, HandKind kind, NameRule rule)
         s.handNames = hand.name;
     else
         s.handNames += hand.name;
-    PlayerRecord& seat = mode == GameMode::TwoPlayer ? s.seats[s.currentPlayer == 2 ? 1 : 0] : s.seats[0];
-    auto& counters = mode == GameMode::TwoPlayer ? seat.versusHands : seat.soloHands;
     AddCapped(counters[static_cast<int>(kind)], 1);
 }
 
@@ -46,99 +44,99 @@ const HandInfo& HandInfoOf(HandKind kind)
     return kHands[static_cast<int>(kind)];
 }
 
-void EvaluateHands(GameState& s, GameMode mode)
+void EvaluateHands(GameState& s, HandCounters& counters)
 {
     switch (s.turnCardCount) {
     case 2:
-        CheckBlackjack(s, mode);
+        CheckBlackjack(s, counters);
         break;
     case 3:
-        CheckThreeSeven(s, mode);
-        CheckShortStraight(s, mode);
-        CheckRoyalShortStraight(s, mode);
+        CheckThreeSeven(s, counters);
+        CheckShortStraight(s, counters);
+        CheckRoyalShortStraight(s, counters);
         break;
     case 5:
-        CheckFourCard(s, mode);
-        CheckHighCard(s, mode);
+        CheckFourCard(s, counters);
+        CheckHighCard(s, counters);
         break;
     case 6:
-        CheckLongStraight(s, mode);
+        CheckLongStraight(s, counters);
         break;
     default:
         break;
     }
-    CheckFlush(s, mode);
-    CheckColourFlush(s, mode);
+    CheckFlush(s, counters);
+    CheckColourFlush(s, counters);
 }
 
-void CheckBlackjack(GameState& s, GameMode mode)
+void CheckBlackjack(GameState& s, HandCounters& counters)
 {
     // Every two-card 21 is an Ace with a card worth 10.
-    AddHand(s, mode, HandKind::Blackjack, NameRule::Append);
+    AddHand(s, counters, HandKind::Blackjack, NameRule::Append);
 }
 
-void CheckThreeSeven(GameState& s, GameMode mode)
+void CheckThreeSeven(GameState& s, HandCounters& counters)
 {
     if (ValueAt(s, 0) == 7 && ValueAt(s, 1) == 7 && ValueAt(s, 2) == 7)
-        AddHand(s, mode, HandKind::ThreeSeven, NameRule::Append);
+        AddHand(s, counters, HandKind::ThreeSeven, NameRule::Append);
 }
 
-void CheckShortStraight(GameState& s, GameMode mode)
+void CheckShortStraight(GameState& s, HandCounters& counters)
 {
     std::array<int, 3> values = {ValueAt(s, 0), ValueAt(s, 1), ValueAt(s, 2)};
     std::sort(values.begin(), values.end());
     if (values == std::array<int, 3>{6, 7, 8})
-        AddHand(s, mode, HandKind::ShortStraight, NameRule::Append);
+        AddHand(s, counters, HandKind::ShortStraight, NameRule::Append);
 }
 
-void CheckRoyalShortStraight(GameState& s, GameMode mode)
+void CheckRoyalShortStraight(GameState& s, HandCounters& counters)
 {
     std::array<std::string, 3> names = {s.turnCards[0].faceName, s.turnCards[1].faceName, s.turnCards[2].faceName};
     std::sort(names.begin(), names.end());
     if (names == std::array<std::string, 3>{"Ace", "King", "Queen"})
-        AddHand(s, mode, HandKind::RoyalShortStraight, NameRule::Replace);
+        AddHand(s, counters, HandKind::RoyalShortStraight, NameRule::Replace);
 }
 
-void CheckFourCard(GameState& s, GameMode mode)
+void CheckFourCard(GameState& s, HandCounters& counters)
 {
     for (int v = 2; v <= 5; ++v) {
         if (ValueAt(s, 0) == v && ValueAt(s, 1) == v && ValueAt(s, 2) == v && ValueAt(s, 3) == v) {
-            AddHand(s, mode, HandKind::FourCard, NameRule::Replace);
+            AddHand(s, counters, HandKind::FourCard, NameRule::Replace);
             return;
         }
     }
     // Four Aces: slot 1 is not looked at.
     if (ValueAt(s, 0) == 11 && ValueAt(s, 2) == 11 && ValueAt(s, 3) == 11 && ValueAt(s, 4) == 11)
-        AddHand(s, mode, HandKind::FourCard, NameRule::Replace);
+        AddHand(s, counters, HandKind::FourCard, NameRule::Replace);
 }
 
-void CheckHighCard(GameState& s, GameMode mode)
+void CheckHighCard(GameState& s, HandCounters& counters)
 {
     if (s.handNames != HandInfoOf(HandKind::FourCard).name)
-        AddHand(s, mode, HandKind::HighCard, NameRule::Append);
+        AddHand(s, counters, HandKind::HighCard, NameRule::Append);
 }
 
-void CheckLongStraight(GameState& s, GameMode mode)
+void CheckLongStraight(GameState& s, HandCounters& counters)
 {
     static const int kOrder[6] = {2, 3, 4, 5, 6, 11};
     for (int i = 0; i < 6; ++i) {
         if (ValueAt(s, i) != kOrder[i])
             return;
     }
-    AddHand(s, mode, HandKind::LongStraight, NameRule::Append);
+    AddHand(s, counters, HandKind::LongStraight, NameRule::Append);
 }
 
-void CheckFlush(GameState& s, GameMode mode)
+void CheckFlush(GameState& s, HandCounters& counters)
 {
     for (int j = 0; j + 1 < s.turnCardCount; ++j) {
         if (s.turnCards[j].suit != s.turnCards[j + 1].suit)
             return;
     }
     s.flushFound = true;
-    AddHand(s, mode, HandKind::Flush, NameRule::Append);
+    AddHand(s, counters, HandKind::Flush, NameRule::Append);
 }
 
-void CheckColourFlush(GameState& s, GameMode mode)
+void CheckColourFlush(GameState& s, HandCounters& counters)
 {
     if (s.flushFound)
         return;
@@ -146,5 +144,5 @@ void CheckColourFlush(GameState& s, GameMode mode)
         if (s.turnCards[j].colour != s.turnCards[j + 1].colour)
             return;
     }
-    AddHand(s, mode, HandKind::ColourFlush, NameRule::Append);
+    AddHand(s, counters, HandKind::ColourFlush, NameRule::Append);
 }

@@ -1,14 +1,14 @@
 #include "rules/TableDeal.h"
 
-#include "games/OnePlayerGame.h"
-#include "games/TwoPlayerGame.h"
 #include "rules/GameContext.h"
+#include "rules/GameDriver.h"
+#include "rules/TableScreen.h"
 
 #include <cmath>
 
 namespace {
 
-void LayTable(GameContext& game, GameMode mode)
+void LayTable(GameContext& game, TableScreen& table)
 {
     GameState& s = game.state;
     for (int p = 1; p <= 52; ++p)
@@ -16,7 +16,7 @@ void LayTable(GameContext& game, GameMode mode)
     LayDeckOnBoard(game);
     const CellPicture back{CellPicture::Kind::Back, s.settings.cardBackPath, {}};
     for (int p = 1; p <= 52; ++p)
-        game.screen.showCell(mode, p, back, true);
+        table.showCell(p, back, true);
 }
 
 } // namespace
@@ -41,7 +41,7 @@ int LayDeckOnBoard(GameContext& game)
     return k;
 }
 
-void DealTwoPlayerTable(GameContext& game)
+void DealTwoPlayerTable(GameContext& game, GameDriver& driver)
 {
     GameState& s = game.state;
     s.cardTotal = 0;
@@ -49,13 +49,13 @@ void DealTwoPlayerTable(GameContext& game)
     s.turnCardCount = 0;
     s.currentPlayer = 1;
     s.gameOver = false;
-    LayTable(game, GameMode::TwoPlayer);
+    LayTable(game, driver.table());
     // A new game starts with Player1 to move.
-    game.screen.showPlayerToMove(0);
-    ShowScores(game);
+    driver.table().showPlayerToMove(0);
+    driver.showScores();
 }
 
-void DealOnePlayerTable(GameContext& game)
+void DealOnePlayerTable(GameContext& game, GameDriver& driver)
 {
     GameState& s = game.state;
     s.cardTotal = 0;
@@ -63,12 +63,12 @@ void DealOnePlayerTable(GameContext& game)
     s.turnCardCount = 0;
     s.currentPlayer = 1;
     s.lives = 5;
-    LayTable(game, GameMode::OnePlayer);
-    ShowOnePlayerScores(game);
+    LayTable(game, driver.table());
+    driver.showScores();
 }
 
-void RedealOnePlayerTable(GameContext& game)
+void RedealOnePlayerTable(GameContext& game, GameDriver& driver)
 {
-    LayTable(game, GameMode::OnePlayer);
-    ShowOnePlayerScores(game);
+    LayTable(game, driver.table());
+    driver.showScores();
 }

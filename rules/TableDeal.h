@@ -5,17 +5,16 @@
 // the runs leave is filled from the front of the table in deck order. So a
 // deal can make only 51 tables; the scattered grid makes them look mixed.
 
-#include "platform/GameMode.h"
-
 struct GameContext;
+class GameDriver;
 
 // Draws the stride and lays the deck onto board(1..52), whose imageNumbers
 // must be 0. Returns the stride.
 int LayDeckOnBoard(GameContext& game);
 
-// A new two-player game's table on frmMain: scores, turn and gameOver reset.
-void DealTwoPlayerTable(GameContext& game);
-// The first table of a one-player game on frmMain1: score 0, 5 lives.
-void DealOnePlayerTable(GameContext& game);
+// A new two-player game's table on its window: scores, turn and gameOver reset.
+void DealTwoPlayerTable(GameContext& game, GameDriver& driver);
+// The first table of a one-player game on its window: score 0, 5 lives.
+void DealOnePlayerTable(GameContext& game, GameDriver& driver);
 // A fresh table in a running one-player game: score, lives and turn carry over.
-void RedealOnePlayerTable(GameContext& game);
+void RedealOnePlayerTable(GameContext& game, GameDriver& driver);

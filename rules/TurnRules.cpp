@@ -1,10 +1,9 @@
 #include "rules/TurnRules.h"
 
-#include "games/OnePlayerGame.h"
-#include "games/TwoPlayerGame.h"
 #include "platform/ProgramFolder.h"
-#include "rules/BonusScoring.h"
 #include "rules/GameContext.h"
+#include "rules/GameDriver.h"
+#include "rules/TableScreen.h"
 
 #include <string>
 #include <utility>
@@ -12,56 +11,6 @@
 namespace {
 
 const char* const kBustMessage = "２1を超えてしまいました";
-
-CellPicture FacePicture(const GameContext& game, GameMode mode, const Card& card)
-{
-    const std::string path = mode == GameMode::TwoPlayer
-        ? TwoPlayerFacePath(game.state.settings.cardFolder, card.imageNumber)
-        : OnePlayerFacePath(game.programFolder, card.imageNumber);
-    return {CellPicture::Kind::Face, path, card};
-}
-
-CellPicture BackPicture(const GameContext& game)
-{
-    return {CellPicture::Kind::Back, game.state.settings.cardBackPath, {}};
-}
-
-// The turned-up cards go back face down where they lay.
-void LayTurnedCardsBack(GameContext& game, GameMode mode)
-{
-    for (int p = 1; p <= 52; ++p) {
-        Card& card = game.state.board[p];
-        if (card.faceUp) {
-            game.screen.showCell(mode, p, BackPicture(game), true);
-            card.faceUp = false;
-            card.onTable = true;
-        }
-    }
-}
-
-void ShowGameScores(GameContext& game, GameMode mode)
-{
-    if (mode == GameMode::TwoPlayer)
-        ShowScores(game);
-    else
-        ShowOnePlayerScores(game);
-}
-
-void Bust(GameContext& game, GameMode mode)
-{
-    if (mode == GameMode::TwoPlayer)
-        TwoPlayerBust(game);
-    else
-        OnePlayerBust(game);
-}
-
-void TwentyOne(GameContext& game, GameMode mode)
-{
-    if (mode == GameMode::TwoPlayer)
-        TwoPlayerTwentyOne(game);
-    else
-        OnePlayerTwentyOne(game);
-}
 
 // The total in full-width digits, as the stop messages write it ("１８").
 std::string FullWidthNumber(int number)
@@ -87,19 +36,32 @@ void ResetTurn(GameState& s)
 
 } // namespace
 
-void TakeTurnedCardsOff(GameContext& game, GameMode mode)
+void TakeTurnedCardsOff(GameContext& game, TableScreen& table)
 {
     for (int p = 1; p <= 52; ++p) {
         Card& card = game.state.board[p];
         if (card.faceUp) {
-            game.screen.showCell(mode, p, CellPicture{}, false);
+            table.showCell(p, CellPicture{}, false);
             card.faceUp = false;
             card.onTable = false;
         }
     }
 }
 
-void TurnCard(GameContext& game, GameMode mode, int position)
+void LayTurnedCardsBack(GameContext& game, TableScreen& table)
+{
+    const CellPicture back{CellPicture::Kind::Back, game.state.settings.cardBackPath, {}};
+    for (int p = 1; p <= 52; ++p) {
+        Card& card = game.state.board[p];
+        if (card.faceUp) {
+            table.showCell(p, back, true);
+            card.faceUp = false;
+            card.onTable = true;
+        }
+    }
+}
+
+void TurnCard(GameContext& game, GameDriver& driver, int position)
 {
     GameState& s = game.state;
     if (position < 1 || position > 52)
@@ -110,11 +72,11 @@ void TurnCard(GameContext& game, GameMode mode, int position)
         return;
 
     card.faceUp = true;
-    game.screen.showCell(mode, position, FacePicture(game, mode, card), false);
+    driver.table().showCell(position, {CellPicture::Kind::Face, driver.facePath(card), card}, false);
     game.screen.playCardSound(CardSoundPath(game.programFolder));
     s.turnCardCount += 1;
     AddCapped(s.cardTotal, card.value);
-    game.screen.showPoint(mode, std::to_string(s.cardTotal));
+    driver.table().showPoint(std::to_string(s.cardTotal));
     s.turnCards[s.turnCardCount - 1] = card;
 
     bool recounted = false;
@@ -123,25 +85,33 @@ void TurnCard(GameContext& game, GameMode mode, int position)
         for (int i = 0; i < s.turnCardCount; ++i)
             anyAce = anyAce || s.turnCards[i].faceName == "Ace";
         if (anyAce) {
-            RecountAces(game, mode);
+            RecountAces(game, driver);
             recounted = true;
         } else {
-            Bust(game, mode);
+            driver.bust();
         }
     }
-    if (mode == GameMode::TwoPlayer) {
-        if (recounted)
-            return;
-        if (s.cardTotal == 21)
-            TwoPlayerTwentyOne(game);
-        if (!s.gameOver)
-            ShowScores(game);
-    } else {
-        if (!recounted && s.cardTotal == 21)
-            OnePlayerTwentyOne(game);
-        ShowOnePlayerScores(game);
-        CheckOnePlayerGameEnd(game);
-    }
+    driver.finishCard(recounted);
+}
+
+void FinishTwoPlayerCard(GameContext& game, GameDriver& driver, bool recounted)
+{
+    GameState& s = game.state;
+    if (recounted)
+        return;
+    if (s.cardTotal == 21)
+        driver.twentyOne();
+    // A 21 that took the last card has ended the game and closed the window.
+    if (!s.gameOver)
+        driver.showScores();
+}
+
+void FinishOnePlayerCard(GameContext& game, GameDriver& driver, bool recounted)
+{
+    if (!recounted && game.state.cardTotal == 21)
+        driver.twentyOne();
+    driver.showScores();
+    driver.checkGameEnd();
 }
 
 int RecountedTotal(const GameState& s)
@@ -160,16 +130,16 @@ int RecountedTotal(const GameState& s)
     return total;
 }
 
-void RecountAces(GameContext& game, GameMode mode)
+void RecountAces(GameContext& game, GameDriver& driver)
 {
     GameState& s = game.state;
     SortTurnedValues(s);
     s.cardTotal = ClampToInt16(RecountedTotal(s));
-    ShowGameScores(game, mode);
+    driver.showScores();
     if (s.cardTotal > 21)
-        Bust(game, mode);
+        driver.bust();
     else if (s.cardTotal == 21)
-        TwentyOne(game, mode);
+        driver.twentyOne();
 }
 
 void SortTurnedValues(GameState& s)
@@ -186,42 +156,42 @@ void SortTurnedValues(GameState& s)
     }
 }
 
-void TwoPlayerBust(GameContext& game)
+void TwoPlayerBust(GameContext& game, GameDriver& driver)
 {
     GameState& s = game.state;
     game.screen.showMessage(kBustMessage);
-    LayTurnedCardsBack(game, GameMode::TwoPlayer);
-    ChangePlayer(game);
+    LayTurnedCardsBack(game, driver.table());
+    driver.changePlayer();
     AddCapped(s.scores[s.currentPlayer - 1], (s.cardTotal - 21) * s.turnCardCount);
     ResetTurn(s);
-    ShowScores(game);
+    driver.showScores();
 }
 
-void OnePlayerBust(GameContext& game)
+void OnePlayerBust(GameContext& game, GameDriver& driver)
 {
     GameState& s = game.state;
     game.screen.showMessage(kBustMessage);
-    TakeTurnedCardsOff(game, GameMode::OnePlayer);
+    TakeTurnedCardsOff(game, driver.table());
     AddCapped(s.scores[0], (s.cardTotal - 21) * s.turnCardCount);
     AddCapped(s.lives, -2);
     ResetTurn(s);
-    ShowOnePlayerScores(game);
+    driver.showScores();
 }
 
-void TwoPlayerStop(GameContext& game)
+void TwoPlayerStop(GameContext& game, GameDriver& driver)
 {
     GameState& s = game.state;
     if (s.gameOver)
         return;
-    TakeTurnedCardsOff(game, GameMode::TwoPlayer);
-    CheckTwoPlayerGameEnd(game);
+    TakeTurnedCardsOff(game, driver.table());
+    driver.checkGameEnd();
     if (s.gameOver)
         return; // the stop that takes the last cards scores nothing
 
     std::string message;
     if (s.cardTotal <= 15) {
         s.turnPoints = static_cast<std::int16_t>(21 - s.cardTotal);
-        ChangePlayer(game);
+        driver.changePlayer();
         AddCapped(s.scores[s.currentPlayer - 1], s.turnPoints);
         message = "１５以下なので相手に" + std::to_string(s.turnPoints) + "ポイントが入ります。";
     } else {
@@ -231,10 +201,10 @@ void TwoPlayerStop(GameContext& game)
     }
     game.screen.showMessage(message);
     ResetTurn(s);
-    ShowScores(game);
+    driver.showScores();
 }
 
-void OnePlayerStop(GameContext& game)
+void OnePlayerStop(GameContext& game, GameDriver& driver)
 {
     GameState& s = game.state;
     if (s.cardTotal <= 15) {
@@ -245,7 +215,7 @@ void OnePlayerStop(GameContext& game)
         game.screen.showMessage(StopMessage(s.cardTotal, s.turnPoints));
     }
     ResetTurn(s);
-    ShowOnePlayerScores(game);
-    LayTurnedCardsBack(game, GameMode::OnePlayer);
-    CheckOnePlayerGameEnd(game);
+    driver.showScores();
+    LayTurnedCardsBack(game, driver.table());
+    driver.checkGameEnd();
 }

@@ -1,24 +1,16 @@
 #include "rules/frmBonus.h"
 
+#include "platform/QtClickFilter.h"
 #include "platform/QtFonts.h"
 #include "platform/QtKeys.h"
+#include "platform/QtText.h"
 
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QShowEvent>
 
-namespace {
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
-
-frmBonus::frmBonus(const BonusPanelTexts& texts, QWidget* parent) : QDialog(parent)
+frmBonus::frmBonus(const BonusPanelTexts& texts, QWidget* parent) : QDialog(parent), clicks_(new QtClickFilter(this))
 {
     using L = frmBonusLayout;
     // Borderless, and as a dialog of the game window it stays out of the task
@@ -61,6 +53,9 @@ frmBonus::frmBonus(const BonusPanelTexts& texts, QWidget* parent) : QDialog(pare
     Line1->setAutoFillBackground(true);
     Line1->setAccessibleName(QStringLiteral("区切り線"));
 
+    // A click on the panel itself, outside its labels, closes it too.
+    clicks_->watch(this, [this] { Form_Click(); });
+
     setAccessibleName(QStringLiteral("役と得点"));
     setAccessibleDescription(Text(BonusPanelSpokenText(texts)));
 }
@@ -72,38 +67,8 @@ QLabel* frmBonus::placeLabel(const TwipsBox& box, const QString& text, Qt::Align
     label->setGeometry(box.pixels());
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignTop);
-    label->installEventFilter(this);
-    clicks_.insert(label, click);
+    clicks_->watch(label, click ? QtClickFilter::Handler([this, click] { (this->*click)(); }) : nullptr);
     return label;
-}
-
-bool frmBonus::eventFilter(QObject* watched, QEvent* event)
-{
-    auto found = clicks_.constFind(watched);
-    if (found == clicks_.constEnd())
-        return QDialog::eventFilter(watched, event);
-    // A label takes its own clicks, so none reaches the panel beneath it.
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton)
-            pressed_ = watched;
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        auto* label = static_cast<QWidget*>(watched);
-        const bool click = mouse->button() == Qt::LeftButton && pressed_ == watched
-            && label->rect().contains(mouse->position().toPoint());
-        pressed_ = nullptr;
-        if (click && *found)
-            (this->**found)();
-        return true;
-    }
-    default:
-        return QDialog::eventFilter(watched, event);
-    }
 }
 
 void frmBonus::keyPressEvent(QKeyEvent* event)
@@ -115,22 +80,6 @@ void frmBonus::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void frmBonus::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        pressed_ = this;
-    event->accept();
-}
-
-void frmBonus::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = event->button() == Qt::LeftButton && pressed_ == this && rect().contains(event->position().toPoint());
-    pressed_ = nullptr;
-    event->accept();
-    if (click)
-        Form_Click();
 }
 
 void frmBonus::showEvent(QShowEvent* event)

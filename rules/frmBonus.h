@@ -10,10 +10,10 @@
 #include "rules/BonusScoring.h"
 
 #include <QDialog>
-#include <QHash>
 
 class QFrame;
 class QLabel;
+class QtClickFilter;
 
 // The fixed places of frmBonus, in twips.
 struct frmBonusLayout {
@@ -76,17 +76,15 @@ public:
     QFrame* Line1 = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     using Handler = void (frmBonus::*)();
+    // A label with its Click handler (none for lblGetPoint): a label takes
+    // its own clicks, so none reaches the panel beneath it.
     QLabel* placeLabel(const TwipsBox& box, const QString& text, Qt::Alignment alignment, const QFont& font,
         Handler click);
 
-    QHash<QObject*, Handler> clicks_; // the labels and their Click handlers (none for lblGetPoint)
-    QObject* pressed_ = nullptr;      // where the left button went down
+    QtClickFilter* clicks_ = nullptr;
 };

@@ -4,7 +4,7 @@
 #include "platform/ProgramFolder.h"
 #include "rules/GameContext.h"
 #include "rules/TableDeal.h"
-#include "shell/GameSettings.h"
+#include "shell/SettingsFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -45,8 +45,12 @@ std::string UnstorableSetFolderMessage(const std::string& setFolder)
            "このフォルダのカードは選べません。";
 }
 
-CardBackChooser::CardBackChooser(GameContext& game, CardBackChooserState& state, PictureCheck pictureReadable)
-    : game_(game), state_(state), pictureReadable_(pictureReadable ? std::move(pictureReadable) : FileIsPresent)
+CardBackChooser::CardBackChooser(
+    GameContext& game, GameDriver& twoPlayerGame, CardBackChooserState& state, PictureCheck pictureReadable)
+    : game_(game)
+    , twoPlayerGame_(twoPlayerGame)
+    , state_(state)
+    , pictureReadable_(pictureReadable ? std::move(pictureReadable) : FileIsPresent)
 {
 }
 
@@ -97,6 +101,6 @@ bool CardBackChooser::takeBack(int cell, const std::function<void()>& closeChoos
     SaveSettings(game_);
     if (closeChooser)
         closeChooser();
-    DealTwoPlayerTable(game_);
+    DealTwoPlayerTable(game_, twoPlayerGame_);
     return true;
 }

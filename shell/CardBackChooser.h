@@ -27,6 +27,7 @@
 #include <string>
 
 struct GameContext;
+class GameDriver;
 
 constexpr int kCardBackCells = 7; // imgUra(0) to imgUra(6)
 
@@ -79,7 +80,9 @@ public:
 
     // One opening of the chooser: the standard set's title, every cell empty,
     // whatever set is in use.
-    CardBackChooser(GameContext& game, CardBackChooserState& state, PictureCheck pictureReadable = {});
+    // The two-player game is dealt afresh when a back is taken.
+    CardBackChooser(GameContext& game, GameDriver& twoPlayerGame, CardBackChooserState& state,
+        PictureCheck pictureReadable = {});
 
     // File1_Click: the set file fileName in the file list's folder. Reads
     // the set and shows its title and backs; cells from the set's count on
@@ -103,6 +106,7 @@ public:
 
 private:
     GameContext& game_;
+    GameDriver& twoPlayerGame_;
     CardBackChooserState& state_;
     PictureCheck pictureReadable_;
     CardBackChooserView view_;

@@ -3,6 +3,7 @@
 #include "platform/ProgramFolder.h"
 #include "rules/Deck.h"
 #include "rules/GameContext.h"
+#include "shell/SettingsFile.h"
 #include "shell/StrayTemporaryFiles.h"
 
 std::array<bool, 5> MenuEmphasis(MenuEntry underPointer)
@@ -22,11 +23,11 @@ MenuEntry NextMenuEntry(MenuEntry from, bool down)
     return static_cast<MenuEntry>((index + (down ? 1 : kShown - 1)) % kShown);
 }
 
-void MainMenuLoad(GameContext& game)
+void MainMenuLoad(GameContext& game, GameDriver& twoPlayerGame)
 {
     RemoveStrayTemporaryFiles(game.dataFolder);
     LoadSettings(game);
-    BuildDeck(game);
+    BuildDeck(game, twoPlayerGame);
 }
 
 void MainMenuExit(GameContext& game)

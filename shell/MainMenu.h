@@ -7,6 +7,7 @@
 #include <array>
 
 struct GameContext;
+class GameDriver;
 
 // The menu's five entries, in the order of MenuEmphasis; None is the
 // window's own background.
@@ -23,8 +24,8 @@ MenuEntry NextMenuEntry(MenuEntry from, bool down);
 
 // The menu's Load, once per run: the temporary files left by a run that died
 // while saving are removed, then the settings are read and the deck is built
-// (which opens the card sound).
-void MainMenuLoad(GameContext& game);
+// (which opens the card sound and touches the two-player game's table).
+void MainMenuLoad(GameContext& game, GameDriver& twoPlayerGame);
 
 // "ＥＸＩＴ": asks, and on Yes closes the card sound, writes the settings and
 // ends the program.

@@ -2,7 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/ProgramFolder.h"
-#include "players/PlayerRecord.h"
+#include "players/PlayerRecordFile.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,23 +1,23 @@
 #include "shell/frmCopyRight.h"
 
 #include "platform/QtButtonLabel.h"
+#include "platform/QtClickFilter.h"
 #include "platform/QtFonts.h"
 #include "platform/QtKeys.h"
 #include "platform/QtModal.h"
 #include "platform/QtPictures.h"
-#include "platform/QtProgram.h"
+#include "platform/QtWindowFrame.h"
 #include "players/frmRecord.h"
 #include "players/frmSelect.h"
 #include "rules/TableDeal.h"
+#include "shell/GameRun.h"
 #include "shell/frmUra.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 
 #include <algorithm>
 #include <utility>
@@ -42,7 +42,7 @@ void FitLineInBox(QLabel* label)
 
 } // namespace
 
-frmCopyRight::frmCopyRight(QtProgram& program) : QWidget(nullptr), program_(program)
+frmCopyRight::frmCopyRight(GameRun& run) : QWidget(nullptr), run_(run)
 {
     namespace L = frmCopyRightLayout;
     setWindowTitle(QStringLiteral("Flipstakes"));
@@ -82,6 +82,10 @@ frmCopyRight::frmCopyRight(QtProgram& program) : QWidget(nullptr), program_(prog
         focusRing_.add(label); // the hidden one is passed over
         label->setAccessibleDescription(QString::fromUtf8(description));
     }
+    // ＳＴＡＲＴ acts on its press (see eventFilter), the others on a click.
+    auto* clicks = new QtClickFilter(this);
+    for (MenuEntry which : {MenuEntry::Record, MenuEntry::Config, MenuEntry::End, MenuEntry::Single})
+        clicks->watch(entry(which), [this, which] { open(which); });
     lblBattle->setFocus(Qt::OtherFocusReason);
     Picture1->setAccessibleName(QString::fromUtf8("太陽と海と島の絵"));
 
@@ -90,9 +94,7 @@ frmCopyRight::frmCopyRight(QtProgram& program) : QWidget(nullptr), program_(prog
     QRect controls;
     for (QLabel* label : {Label2, lblBattle, lblRecord, lblConfig, lblEnd, Label1, Picture1})
         controls |= label->geometry();
-    const QSize outer = TwipsSize(L::OuterWidth, L::OuterHeight);
-    setFixedSize(std::max(outer.width() - L::FrameWidth, controls.right() + 1 + L::ControlMargin),
-        std::max(outer.height() - L::FrameHeight, controls.bottom() + 1 + L::ControlMargin));
+    setFixedSize(WindowInnerSize(TwipsSize(L::OuterWidth, L::OuterHeight), controls));
 
     Form_Load();
 }
@@ -100,7 +102,7 @@ frmCopyRight::frmCopyRight(QtProgram& program) : QWidget(nullptr), program_(prog
 QLabel* frmCopyRight::makeLabel(const char* name, const TwipsBox& box, const QString& text, const QFont& font,
     bool button)
 {
-    QLabel* label = button ? new ButtonLabel(text, this) : new QLabel(text, this);
+    QLabel* label = button ? new QtButtonLabel(text, this) : new QLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(box.pixels());
     label->setFont(font);
@@ -114,8 +116,7 @@ QLabel* frmCopyRight::makeLabel(const char* name, const TwipsBox& box, const QSt
 
 void frmCopyRight::showCentred()
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     show();
     raise();
     activateWindow();
@@ -136,13 +137,13 @@ QLabel* frmCopyRight::entry(MenuEntry which) const
 
 void frmCopyRight::Form_Load()
 {
-    MainMenuLoad(program_.game());
+    MainMenuLoad(run_.game(), run_.twoPlayerGame());
 }
 
 void frmCopyRight::Form_Unload()
 {
-    if (!program_.hasEnded())
-        MainMenuUnload(program_.game());
+    if (!run_.hasEnded())
+        MainMenuUnload(run_.game());
 }
 
 void frmCopyRight::showEmphasis(MenuEntry underPointer)
@@ -167,31 +168,31 @@ void frmCopyRight::lblBattle_MouseDown(Qt::MouseButton button)
 {
     if (button != Qt::LeftButton)
         return;
-    DealTwoPlayerTable(program_.game());
-    frmSelect select(program_, this);
+    DealTwoPlayerTable(run_.game(), run_.twoPlayerGame());
+    frmSelect select(run_, this);
     ExecModal(select);
 }
 
 void frmCopyRight::lblRecord_Click()
 {
-    frmRecord record(program_, this);
+    frmRecord record(run_, this);
     ExecModal(record);
 }
 
 void frmCopyRight::lblConfig_Click()
 {
-    frmUra chooser(program_, this);
+    frmUra chooser(run_, this);
     ExecModal(chooser);
 }
 
 void frmCopyRight::lblEnd_Click()
 {
-    MainMenuExit(program_.game());
+    MainMenuExit(run_.game());
 }
 
 void frmCopyRight::lblSingle_Click()
 {
-    frmSelect1 select(program_, this);
+    frmSelect1 select(run_, this);
     ExecModal(select);
 }
 
@@ -269,38 +270,19 @@ bool frmCopyRight::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
 
     switch (event->type()) {
-    case QEvent::MouseMove:
-        if (label == lblBattle)
-            lblBattle_MouseMove();
-        else if (label == lblRecord)
-            lblRecord_MouseMove();
-        else if (label == lblConfig)
-            lblConfig_MouseMove();
-        else if (label == lblEnd)
-            lblEnd_MouseMove();
-        else if (label == lblSingle)
-            lblSingle_MouseMove();
-        // Label1, Label2 and Picture1 keep the emphasis as it is.
-        return true;
-    case QEvent::MouseButtonPress:
-        if (label == lblBattle)
-            lblBattle_MouseDown(static_cast<QMouseEvent*>(event)->button());
-        return true;
-    case QEvent::MouseButtonRelease: {
-        // A click: the button released over the entry it was pressed on.
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton || !label->rect().contains(mouse->position().toPoint()))
-            return true;
-        if (label == lblRecord)
-            lblRecord_Click();
-        else if (label == lblConfig)
-            lblConfig_Click();
-        else if (label == lblEnd)
-            lblEnd_Click();
-        else if (label == lblSingle)
-            lblSingle_Click();
+    case QEvent::MouseMove: {
+        // The entry under the pointer is shown in bold; Label1, Label2 and
+        // Picture1 keep the emphasis as it is.
+        const MenuEntry which = entryOf(label);
+        if (which != MenuEntry::None)
+            showEmphasis(which);
         return true;
     }
+    case QEvent::MouseButtonPress:
+        if (label != lblBattle)
+            return QWidget::eventFilter(watched, event);
+        lblBattle_MouseDown(static_cast<QMouseEvent*>(event)->button());
+        return true;
     default:
         return QWidget::eventFilter(watched, event);
     }

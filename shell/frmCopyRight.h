@@ -18,16 +18,10 @@
 #include <QWidget>
 
 class QLabel;
-class QtProgram;
+class GameRun;
 
 // Places and sizes of frmCopyRight, in twips.
 namespace frmCopyRightLayout {
-// The inner area is the outer size less a Windows frame, but never so small
-// that a control is cut off: it reaches ControlMargin beyond the rightmost
-// and the lowest control.
-constexpr int FrameWidth = 8;
-constexpr int FrameHeight = 31;
-constexpr int ControlMargin = 8;
 constexpr int OuterWidth = 5640;
 constexpr int OuterHeight = 5430;
 constexpr TwipsBox Label2{360, 240, 5055, 735};
@@ -44,7 +38,7 @@ class frmCopyRight : public QWidget {
     Q_OBJECT
 public:
     // Creating the window runs its Load: the settings, then the deck.
-    explicit frmCopyRight(QtProgram& program);
+    explicit frmCopyRight(GameRun& run);
 
     // Shows the menu in the middle of the screen, without waiting on it.
     void showCentred();
@@ -92,7 +86,7 @@ private:
     // What the entry's left press (ＳＴＡＲＴ) or click (the others) does.
     void open(MenuEntry which);
 
-    QtProgram& program_;
+    GameRun& run_;
     MenuEntry emphasis_ = MenuEntry::None;
-    FocusRing focusRing_; // the shown entries, top to bottom
+    QtFocusRing focusRing_; // the shown entries, top to bottom
 };

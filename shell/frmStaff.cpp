@@ -3,10 +3,9 @@
 #include "platform/QtFrameBox.h"
 #include "platform/QtKeys.h"
 #include "platform/QtPictures.h"
+#include "platform/QtWindowFrame.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -41,9 +40,10 @@ frmStaff::frmStaff(QWidget* parent) : QDialog(parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    // The window keeps its size: the outer size less its frame, smaller than
-    // the display box, which it shows from the top left.
-    setFixedSize(L::outer.width() - L::frameWidth, L::outer.height() - L::frameHeight);
+    // The window keeps its size: the outer size less its frame (a fixed
+    // single border with a title bar), smaller than the display box, which
+    // it shows from the top left.
+    setFixedSize(L::outer.width() - WindowFrame::kWidth, L::outer.height() - WindowFrame::kHeight);
 
     picBase = LoadBuiltInPicture(QStringLiteral(":/assets/credits.gif"), devicePixelRatioF());
 
@@ -62,13 +62,7 @@ frmStaff::frmStaff(QWidget* parent) : QDialog(parent)
     timPicture->setInterval(L::timerInterval);
     connect(timPicture, &QTimer::timeout, this, [this] { timPicture_Timer(); });
 
-    // In the middle of the screen.
-    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect box(QPoint(), L::outer);
-        box.moveCenter(screen->availableGeometry().center());
-        move(box.topLeft());
-    }
+    CentreOnScreen(this);
 
     Form_Load();
     timPicture->start();

@@ -16,9 +16,6 @@ class QtFrameBox;
 // The fixed places of frmStaff, in twips.
 struct frmStaffLayout {
     static constexpr QSize outer = TwipsSize(2835, 3030);
-    // The window's frame: a fixed single border with a title bar.
-    static constexpr int frameWidth = 8;
-    static constexpr int frameHeight = 31;
     // The credits box, outside the visible area; its picture sits inside a
     // sunken border of 2 pixels.
     static constexpr TwipsBox picBase{3480, -120, 3060, 17835};

@@ -1,16 +1,14 @@
 #include "shell/frmTitle.h"
 
 #include "platform/QtPictures.h"
-#include "platform/QtProgram.h"
-#include "shell/frmCopyRight.h"
+#include "platform/QtWindowFrame.h"
+#include "shell/GameRun.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
-frmTitle::frmTitle(QtProgram& program) : QWidget(nullptr), program_(program)
+frmTitle::frmTitle(GameRun& run) : QWidget(nullptr), run_(run)
 {
     // No border and no title bar, and no entry in the task bar.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
@@ -52,8 +50,7 @@ void frmTitle::Form_Load()
     // picMain takes the size of a frame box, and the window that of picMain.
     picMain->resize(frmTitleLayout::picBase.pixels().size());
     resize(picMain->size());
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void frmTitle::timMain_Timer()
@@ -97,7 +94,7 @@ void frmTitle::keyPressEvent(QKeyEvent* event)
 void frmTitle::Form_Unload()
 {
     timMain->stop();
-    program_.mainMenu().showCentred();
+    run_.openMainMenu();
 }
 
 void frmTitle::closeEvent(QCloseEvent* event)

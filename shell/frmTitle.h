@@ -13,7 +13,7 @@
 #include <array>
 
 class QTimer;
-class QtProgram;
+class GameRun;
 
 // Places and sizes of frmTitle, in twips.
 namespace frmTitleLayout {
@@ -29,7 +29,7 @@ constexpr int timMainInterval = 50; // ms
 class frmTitle : public QWidget {
     Q_OBJECT
 public:
-    explicit frmTitle(QtProgram& program);
+    explicit frmTitle(GameRun& run);
 
     // The frame pictures 0 to 27, decoded the first time a tick asks for
     // them, so the title shows at once.
@@ -50,7 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QtProgram& program_;
+    GameRun& run_;
     TitleAnimation animation_;
     std::array<QPixmap, kTitleFrameCount> frames_;
 };

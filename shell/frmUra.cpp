@@ -5,20 +5,18 @@
 #include "platform/QtFonts.h"
 #include "platform/QtKeyboardFocusFrame.h"
 #include "platform/QtKeys.h"
+#include "platform/QtClickFilter.h"
 #include "platform/QtPictures.h"
-// QtProgram's window getters need every window's class complete.
-#include "platform/QtProgram.h"
-#include "shell/frmCopyRight.h"
-#include "shell/frmTitle.h"
+#include "platform/QtText.h"
+#include "platform/QtWindowFrame.h"
+#include "rules/GameContext.h"
+#include "shell/GameRun.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QStyle>
@@ -26,11 +24,6 @@
 #include <algorithm>
 
 namespace {
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // A folder as the lists keep it: absolute and clean, links not followed, so
 // the paths stored in the settings read as the player walked them.
@@ -188,12 +181,11 @@ bool FileListBox::pickFile(const QString& name)
 
 // ---------------------------------------------------------------- frmUra
 
-frmUra::frmUra(QtProgram& program, QWidget* parent) : frmUra(program, program.cardBackChooserState(), parent) {}
+frmUra::frmUra(GameRun& run, QWidget* parent) : frmUra(run, run.cardBackChooserState(), parent) {}
 
-frmUra::frmUra(QtProgram& program, CardBackChooserState& chooserState, QWidget* parent)
+frmUra::frmUra(GameRun& run, CardBackChooserState& chooserState, QWidget* parent)
     : QDialog(parent)
-    , program_(program)
-    , chooser_(program.game(), chooserState, [this](const std::string& path) {
+    , chooser_(run.game(), run.twoPlayerGame(), chooserState, [this](const std::string& path) {
         return !LoadPictureFile(path, devicePixelRatioF()).isNull();
     })
 {
@@ -218,13 +210,14 @@ frmUra::frmUra(QtProgram& program, CardBackChooserState& chooserState, QWidget* 
     lblTitle->setFont(GameFont(GameFace::MsPGothic, 14.25));
     lblTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    focusFrame = new KeyboardFocusFrame(this);
+    focusFrame = new QtKeyboardFocusFrame(this);
+    auto* clicks = new QtClickFilter(this);
     for (int i = 0; i < kCardBackCells; ++i) {
-        auto* cell = new ButtonLabel(this);
+        auto* cell = new QtButtonLabel(this);
         cell->setObjectName(QStringLiteral("imgUra%1").arg(i));
         cell->setGeometry(L::imgUra[i].pixels());
         cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        cell->installEventFilter(this);
+        clicks->watch(cell, [this, i] { imgUra_Click(i); });
         cell->setFocusPolicy(Qt::NoFocus); // until it shows a back
         cell->setAccessibleName(QString::fromUtf8("裏の絵 %1 なし").arg(i + 1));
         focusFrame->frame(cell);
@@ -241,7 +234,7 @@ frmUra::frmUra(QtProgram& program, CardBackChooserState& chooserState, QWidget* 
 
     // The lists start in the working folder (or, should it have been
     // removed meanwhile, in the program's folder).
-    if (!Dir1->setPath(QDir::currentPath()) && !Dir1->setPath(QString::fromStdString(program.programFolder())))
+    if (!Dir1->setPath(QDir::currentPath()) && !Dir1->setPath(QString::fromStdString(run.game().programFolder)))
         Dir1->setPath(QStringLiteral("/"));
     File1->setPath(Dir1->path());
     Drive1->showDriveOf(Dir1->path());
@@ -259,10 +252,8 @@ frmUra::frmUra(QtProgram& program, CardBackChooserState& chooserState, QWidget* 
         controls |= control->geometry();
     for (QLabel* cell : imgUra)
         controls |= cell->geometry();
-    setFixedSize(std::max(TwipsToPixels(L::OuterWidth) - L::FrameWidth, controls.right() + 1 + L::ControlMargin),
-        std::max(TwipsToPixels(L::OuterHeight) - L::FrameHeight, controls.bottom() + 1 + L::ControlMargin));
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    setFixedSize(WindowInnerSize(TwipsSize(L::OuterWidth, L::OuterHeight), controls));
+    CentreOnScreen(this);
 }
 
 frmUra::~frmUra()
@@ -398,18 +389,4 @@ void frmUra::keyPressEvent(QKeyEvent* event)
     }
     if (const int to = NearestPlaceThatWay(places, cell, move); to >= 0)
         imgUra[to]->setFocus(Qt::OtherFocusReason);
-}
-
-bool frmUra::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::MouseButtonRelease)
-        return QDialog::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    const auto found = std::find(imgUra.begin(), imgUra.end(), watched);
-    // A click: the left button released over the cell it was pressed on.
-    if (found == imgUra.end() || mouse->button() != Qt::LeftButton
-        || !(*found)->rect().contains(mouse->position().toPoint()))
-        return QDialog::eventFilter(watched, event);
-    imgUra_Click(static_cast<int>(found - imgUra.begin()));
-    return true;
 }

@@ -21,18 +21,12 @@
 
 #include <array>
 
-class KeyboardFocusFrame;
+class QtKeyboardFocusFrame;
 class QLabel;
-class QtProgram;
+class GameRun;
 
 // Places and sizes of frmUra, in twips.
 namespace frmUraLayout {
-// The inner area is the outer size less a Windows frame, but never so small
-// that a control is cut off: it reaches ControlMargin beyond the rightmost
-// and the lowest control.
-constexpr int FrameWidth = 8;
-constexpr int FrameHeight = 31;
-constexpr int ControlMargin = 8;
 constexpr int OuterWidth = 5520;
 constexpr int OuterHeight = 4470;
 constexpr TwipsBox Drive1{120, 120, 2415, 300};
@@ -115,10 +109,10 @@ private:
 class frmUra : public QDialog {
     Q_OBJECT
 public:
-    // The chooser with the run's state (QtProgram::cardBackChooserState()).
-    explicit frmUra(QtProgram& program, QWidget* parent = nullptr);
+    // The chooser with the run's state (GameRun::cardBackChooserState()).
+    explicit frmUra(GameRun& run, QWidget* parent = nullptr);
     // The chooser with a state the caller keeps for the run.
-    frmUra(QtProgram& program, CardBackChooserState& chooserState, QWidget* parent = nullptr);
+    frmUra(GameRun& run, CardBackChooserState& chooserState, QWidget* parent = nullptr);
     ~frmUra() override;
 
     void Drive1_Change();
@@ -133,10 +127,9 @@ public:
     FileListBox* File1 = nullptr;
     QLabel* lblTitle = nullptr;
     std::array<QLabel*, kCardBackCells> imgUra{};
-    KeyboardFocusFrame* focusFrame = nullptr;
+    QtKeyboardFocusFrame* focusFrame = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -148,7 +141,6 @@ private:
     // the first that does; nullptr when none shows one.
     QWidget* cellToFocus() const;
 
-    QtProgram& program_;
     CardBackChooser chooser_;
     int lastFocusedCell_ = 0;
     QMetaObject::Connection followsFocus_; // keeps lastFocusedCell_

@@ -13,7 +13,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/QtModal.h"
 #include "platform/QtPictures.h"
-#include "platform/QtProgram.h"
+#include "shell/QtProgram.h"
 #include "rules/GameContext.h"
 #include "rules/TableDeal.h"
 #include "rules/TurnRules.h"
@@ -105,7 +105,7 @@ int main(int argc, char* argv[])
         // window is shown.
         frmCopyRight& menu = program.mainMenu();
         menu.showCentred();
-        DealTwoPlayerTable(game);
+        DealTwoPlayerTable(game, program.twoPlayerGame());
         game.state.seats[0].playerName = "あきら";
         game.state.seats[1].playerName = "ゆう";
         program.showTwoPlayerGame();
@@ -118,7 +118,7 @@ int main(int argc, char* argv[])
             LoadPictureFile(TwoPlayerFacePath(game.state.settings.cardFolder, game.state.deck[card].imageNumber),
                 window.devicePixelRatioF());
         for (int position = 1; position <= 52; ++position) {
-            DealTwoPlayerTable(game);
+            DealTwoPlayerTable(game, program.twoPlayerGame());
             window.Image1_Click(position);
             window.repaint();
         }
@@ -127,7 +127,7 @@ int main(int argc, char* argv[])
 
         for (int run = 0; run < runs; ++run) {
             auto start = Clock::now();
-            DealTwoPlayerTable(game);
+            DealTwoPlayerTable(game, program.twoPlayerGame());
             const double procedure = MillisecondsSince(start);
             auto painted = Clock::now();
             window.repaint();
@@ -140,7 +140,7 @@ int main(int argc, char* argv[])
 
         // The first card of a fresh deal: a face-down card, never a bust or a 21.
         for (int run = 0; run < runs; ++run) {
-            DealTwoPlayerTable(game);
+            DealTwoPlayerTable(game, program.twoPlayerGame());
             window.repaint();
             QApplication::processEvents();
             const int position = 1 + (run * 19) % 52;

@@ -26,8 +26,11 @@ turn_runs=${TURN_RUNS:-300}
 for tool in Xvfb xdotool xev; do
     command -v "$tool" >/dev/null 2>&1 || { echo "$tool is missing: apt-get install xvfb xdotool x11-utils" >&2; exit 1; }
 done
+# The benchmark's own programs are built only when asked for.
+cmake --build "$build" --target flipstakes flipstakes_benchmark flipstakes_bare_window >/dev/null \
+    || { echo "cannot build the benchmark in $build (configure it first: tools/setup.sh)" >&2; exit 1; }
 for file in flipstakes tools/flipstakes_benchmark tools/flipstakes_bare_window; do
-    [ -x "$build/$file" ] || { echo "no $build/$file: build first (cmake --build $build)" >&2; exit 1; }
+    [ -x "$build/$file" ] || { echo "no $build/$file" >&2; exit 1; }
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/flipstakes-benchmark.XXXXXX") || exit 1

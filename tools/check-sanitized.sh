@@ -35,7 +35,7 @@ started=$(date +%s)
 echo "== checked build in $build (clang 14, ASan, LSan, UBSan)"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
     -DFLIPSTAKES_SANITIZE=ON >/dev/null
-cmake --build "$build"
+cmake --build "$build" --target all flipstakes_screenshots
 echo "   built in $(( $(date +%s) - started )) s"
 
 echo "== core and widget tests under the sanitizers"

@@ -53,7 +53,7 @@ TEST(CardSetFolderTest, AddsOneSlashUnlessTheFolderEndsInOne)
 TEST_F(CardBackChooserTest, OpensWithTheDesignTitleAndEmptyCellsWhateverSetIsInUse)
 {
     chooserState = {"/sets/night/", "/sets/night/night.ura", 5, "夜"};
-    CardBackChooser chooser(game, chooserState);
+    CardBackChooser chooser(game, twoPlayer, chooserState);
     EXPECT_EQ(chooser.view(), CardBackChooserView{});
     EXPECT_EQ(chooser.view().title, "スタンダードセット");
     for (int i = 0; i < kCardBackCells; ++i)
@@ -64,7 +64,7 @@ TEST_F(CardBackChooserTest, ASetWithThreeBacksFillsCellsZeroToTwoAndLeavesTheRes
 {
     const std::string seven = makeSet("seven", "seven.ura", "7,\"七枚\"\r\n", {0, 1, 2, 3, 4, 5, 6});
     const std::string three = makeSet("three", "three.ura", "3,\"三枚\"\r\n", {0, 1, 2});
-    CardBackChooser chooser(game, chooserState);
+    CardBackChooser chooser(game, twoPlayer, chooserState);
 
     ASSERT_TRUE(chooser.pickSet(three, "three.ura"));
     CardBackChooserView expected;
@@ -90,7 +90,7 @@ TEST_F(CardBackChooserTest, TwoSetFilesInOneFolderShareThePicturesAndDifferInTit
 {
     const std::string setFolder = makeSet("pair", "day.ura", "2,\"昼\"\r\n", {0, 1});
     WriteFileBytes(setFolder + "/night.ura", "2,\"夜\"\r\n");
-    CardBackChooser chooser(game, chooserState);
+    CardBackChooser chooser(game, twoPlayer, chooserState);
 
     ASSERT_TRUE(chooser.pickSet(setFolder, "day.ura"));
     const CardBackChooserView day = chooser.view();
@@ -111,7 +111,7 @@ TEST_F(CardBackChooserTest, ASetFileThatCannotBeReadLeavesTheChooserAsItWas)
         {"a count that is not a number", "\"three\",\"三\"\r\n"},
         {"a count past 16 bits", "40000,\"多すぎ\"\r\n"},
     };
-    CardBackChooser chooser(game, chooserState);
+    CardBackChooser chooser(game, twoPlayer, chooserState);
     ASSERT_TRUE(chooser.pickSet(setFolder, "good.ura"));
     const CardBackChooserView view = chooser.view();
     const CardBackChooserState state = chooserState;
@@ -130,7 +130,7 @@ TEST_F(CardBackChooserTest, ASetFileThatCannotBeReadLeavesTheChooserAsItWas)
 TEST_F(CardBackChooserTest, ACountAboveSevenFillsTheSevenCells)
 {
     const std::string setFolder = makeSet("many", "many.ura", "9,\"九枚\"\r\n", {0, 1, 2, 3, 4, 5, 6, 7, 8});
-    CardBackChooser chooser(game, chooserState);
+    CardBackChooser chooser(game, twoPlayer, chooserState);
     ASSERT_TRUE(chooser.pickSet(setFolder, "many.ura"));
     EXPECT_EQ(chooserState.backSetCount, 9);
     for (int i = 0; i < kCardBackCells; ++i) {
@@ -143,7 +143,7 @@ TEST_F(CardBackChooserTest, ACountAboveSevenFillsTheSevenCells)
 TEST_F(CardBackChooserTest, AMissingBackShowsADrawnBackThatCannotBeTaken)
 {
     const std::string setFolder = makeSet("gap", "gap.ura", "3,\"欠け\"\r\n", {0, 2});
-    CardBackChooser chooser(game, chooserState);
+    CardBackChooser chooser(game, twoPlayer, chooserState);
     ASSERT_TRUE(chooser.pickSet(setFolder, "gap.ura"));
     EXPECT_EQ(chooser.view().cells[1], (CardBackCell{CardBackCell::Kind::MissingBack, setFolder + "/ura1.gif"}));
     EXPECT_TRUE(chooser.cellTakesBack(0));
@@ -154,7 +154,7 @@ TEST_F(CardBackChooserTest, AMissingBackShowsADrawnBackThatCannotBeTaken)
 TEST_F(CardBackChooserTest, APictureCheckDecidesWhichBacksCanBeShown)
 {
     const std::string setFolder = makeSet("check", "check.ura", "2,\"検査\"\r\n", {0, 1});
-    CardBackChooser chooser(game, chooserState, [](const std::string& path) { return path.ends_with("ura0.gif"); });
+    CardBackChooser chooser(game, twoPlayer, chooserState, [](const std::string& path) { return path.ends_with("ura0.gif"); });
     ASSERT_TRUE(chooser.pickSet(setFolder, "check.ura"));
     EXPECT_EQ(chooser.view().cells[0].kind, CardBackCell::Kind::Back);
     EXPECT_EQ(chooser.view().cells[1].kind, CardBackCell::Kind::MissingBack) << "a file there but unreadable";
@@ -179,13 +179,13 @@ TEST_F(CardBackChooserTest, AClickOnACellThatShowsNoBackOfThePickedSetChangesNot
     // opening's cells are empty.
     chooserState = {setFolder + "/", setFolder + "/gap.ura", 3, "欠け"};
     {
-        CardBackChooser chooser(game, chooserState);
+        CardBackChooser chooser(game, twoPlayer, chooserState);
         for (int i = 0; i < kCardBackCells; ++i)
             EXPECT_FALSE(chooser.takeBack(i, close));
         unchanged("nothing picked yet in this opening");
     }
 
-    CardBackChooser chooser(game, chooserState);
+    CardBackChooser chooser(game, twoPlayer, chooserState);
     ASSERT_TRUE(chooser.pickSet(setFolder, "gap.ura"));
     EXPECT_FALSE(chooser.takeBack(1, close));
     unchanged("a missing picture");
@@ -210,7 +210,7 @@ TEST_F(CardBackChooserTest, ASetWhoseFolderTheSettingsCannotHoldGivesNoBackAndSa
         fs::current_path(setFolder);
         screen.messages.clear();
         const GameState stateBefore = state;
-        CardBackChooser chooser(game, chooserState);
+        CardBackChooser chooser(game, twoPlayer, chooserState);
         ASSERT_TRUE(chooser.pickSet(setFolder, "odd.ura")) << "the backs can be looked at";
         EXPECT_TRUE(chooser.cellTakesBack(1));
         int closed = 0;
@@ -233,14 +233,14 @@ TEST_F(CardBackChooserTest, TakingABackStoresItClosesTheChooserAndDealsTheTwoPla
     state.scores = {12, 7};
     fs::current_path(setFolder); // the folder list has walked there
 
-    CardBackChooser chooser(game, chooserState);
+    CardBackChooser chooser(game, twoPlayer, chooserState);
     ASSERT_TRUE(chooser.pickSet(setFolder, "washi.ura"));
     int closed = 0;
     ASSERT_TRUE(chooser.takeBack(2, [&] {
         ++closed;
         EXPECT_EQ(settingsFile(), "\"" + newBack + "\",\"" + setFolder + "/\",1\r\n")
             << "the settings are written before the chooser closes";
-        EXPECT_NE(screen.cell(GameMode::TwoPlayer, 1).picture.path, newBack) << "the deal comes after the close";
+        EXPECT_NE(screen.cell(GameKind::TwoPlayer, 1).picture.path, newBack) << "the deal comes after the close";
     }));
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(state.settings.cardBackPath, newBack);
@@ -250,19 +250,19 @@ TEST_F(CardBackChooserTest, TakingABackStoresItClosesTheChooserAndDealsTheTwoPla
     // The fresh two-player table shows the new back on every cell.
     EXPECT_EQ(state.scores, (std::array<std::int16_t, 2>{0, 0}));
     for (int p = 1; p <= 52; ++p) {
-        EXPECT_EQ(screen.cell(GameMode::TwoPlayer, p).picture, (CellPicture{CellPicture::Kind::Back, newBack, {}}))
+        EXPECT_EQ(screen.cell(GameKind::TwoPlayer, p).picture, (CellPicture{CellPicture::Kind::Back, newBack, {}}))
             << "position " << p;
-        EXPECT_TRUE(screen.cell(GameMode::TwoPlayer, p).clickable);
+        EXPECT_TRUE(screen.cell(GameKind::TwoPlayer, p).clickable);
     }
 
     // Two-player faces come from the new set's folder, one-player faces from card/.
-    TurnCard(game, GameMode::TwoPlayer, CardAt(2, 12));
-    EXPECT_EQ(screen.cell(GameMode::TwoPlayer, CardAt(2, 12)).picture.path,
+    TurnCard(game, twoPlayer, CardAt(2, 12));
+    EXPECT_EQ(screen.cell(GameKind::TwoPlayer, CardAt(2, 12)).picture.path,
         setFolder + "/card" + std::to_string(CardAt(2, 12)) + ".gif");
     startOnePlayerGame();
-    EXPECT_EQ(screen.cell(GameMode::OnePlayer, 1).picture.path, newBack);
-    TurnCard(game, GameMode::OnePlayer, CardAt(3, 4));
-    EXPECT_EQ(screen.cell(GameMode::OnePlayer, CardAt(3, 4)).picture.path,
+    EXPECT_EQ(screen.cell(GameKind::OnePlayer, 1).picture.path, newBack);
+    TurnCard(game, onePlayer, CardAt(3, 4));
+    EXPECT_EQ(screen.cell(GameKind::OnePlayer, CardAt(3, 4)).picture.path,
         folder.path() + "/card/card" + std::to_string(CardAt(3, 4)) + ".gif");
 }
 
@@ -271,7 +271,7 @@ TEST_F(CardBackChooserTest, BackOneOfTheStandardSetGivesExactlyTheDefaultSetting
     const std::string standard = makeSet("card/standard", "standard.ura", "7,\"スタンダードセット\"\r\n",
         {0, 1, 2, 3, 4, 5, 6});
     state.settings = {"/elsewhere/ura0.gif", "/elsewhere/", 1};
-    CardBackChooser chooser(game, chooserState);
+    CardBackChooser chooser(game, twoPlayer, chooserState);
     ASSERT_TRUE(chooser.pickSet(standard, "standard.ura"));
     ASSERT_TRUE(chooser.takeBack(1, {}));
     EXPECT_EQ(state.settings, DefaultSettings(folder.path()));

@@ -6,7 +6,7 @@
 #include "TestSupport.h"
 
 #include "platform/ProgramFolder.h"
-#include "players/PlayerRecord.h"
+#include "players/PlayerRecordFile.h"
 #include "shell/MainMenu.h"
 
 #include <array>
@@ -63,7 +63,8 @@ TEST(CrashDuringSaveTest, AKilledSaveLeavesEachFileWholeAndTheNextStartNoTempora
         GameState state;
         ScreenRecorder screen;
         FixedStride random{1};
-        GameContext game{state, screen, random, folder.path(), folder.path()};
+        DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
+        GameContext& game = gameOnDisk.game;
         for (int v : {1, 0}) {
             state.settings = settings[v];
             ASSERT_TRUE(SaveSettings(game));
@@ -88,7 +89,8 @@ TEST(CrashDuringSaveTest, AKilledSaveLeavesEachFileWholeAndTheNextStartNoTempora
             GameState state;
             ScreenRecorder screen;
             FixedStride random{1};
-            GameContext game{state, screen, random, folder.path(), folder.path()};
+            DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
+            GameContext& game = gameOnDisk.game;
             for (unsigned k = 0;; ++k) {
                 state.settings = settings[k % 2];
                 SaveSettings(game);
@@ -114,8 +116,10 @@ TEST(CrashDuringSaveTest, AKilledSaveLeavesEachFileWholeAndTheNextStartNoTempora
         GameState state;
         ScreenRecorder screen;
         FixedStride random{1};
-        GameContext game{state, screen, random, folder.path(), folder.path()};
-        MainMenuLoad(game);
+        DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
+        GameContext& game = gameOnDisk.game;
+        TwoPlayerGame twoPlayer{game, screen.table(GameKind::TwoPlayer)};
+        MainMenuLoad(game, twoPlayer);
         ASSERT_EQ(TemporaryFilesIn(folder.path()), 0) << "kill " << kills;
         EXPECT_TRUE(state.settings == settings[0] || state.settings == settings[1]) << "the settings read";
         ASSERT_TRUE(ReadPlayerRecord(game, 7));

@@ -60,7 +60,7 @@ TEST_F(DeckTest, ClearsTheTurnStateOpensTheSoundAndEnablesTheTwoPlayerTable)
     state.turnCardCount = 3;
     state.currentPlayer = 2;
     screen = ScreenRecorder{};
-    BuildDeck(game);
+    BuildDeck(game, twoPlayer);
 
     EXPECT_EQ(state.cardTotal, 0);
     EXPECT_EQ(state.scores[0], 0);
@@ -70,14 +70,14 @@ TEST_F(DeckTest, ClearsTheTurnStateOpensTheSoundAndEnablesTheTwoPlayerTable)
     ASSERT_EQ(screen.openedSounds.size(), 1u);
     EXPECT_EQ(screen.openedSounds[0], folder.path() + "/sound/card.wav");
     for (int p = 1; p <= 52; ++p)
-        EXPECT_TRUE(screen.cell(GameMode::TwoPlayer, p).clickable) << p;
-    EXPECT_FALSE(screen.cell(GameMode::TwoPlayer, 0).clickable);
+        EXPECT_TRUE(screen.cell(GameKind::TwoPlayer, p).clickable) << p;
+    EXPECT_FALSE(screen.cell(GameKind::TwoPlayer, 0).clickable);
 }
 
 TEST_F(DeckTest, BuiltTwiceIsTheSameDeck)
 {
     const auto first = state.deck;
-    BuildDeck(game);
+    BuildDeck(game, twoPlayer);
     EXPECT_EQ(state.deck, first);
 }
 

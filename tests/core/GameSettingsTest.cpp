@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "shell/SaveFailedMessage.h"
 
 #include <filesystem>
 
@@ -16,7 +17,8 @@ protected:
     GameState state;
     ScreenRecorder screen;
     FixedStride random{1};
-    GameContext game{state, screen, random, folder.path(), folder.path()};
+    DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
+    GameContext& game = gameOnDisk.game;
 };
 
 TEST_F(GameSettingsTest, TheDefaultsNameBackOneOfTheStandardSet)
@@ -102,7 +104,8 @@ TEST_F(GameSettingsTest, OnlyThePlayerFilesOwnNamesRaiseTheFallBacksNextId)
         TempFolder data;
         for (const std::string& name : c.names)
             WriteFileBytes(data.path() + "/" + name, "");
-        GameContext other{state, screen, random, folder.path(), data.path()};
+        DiskGame otherOnDisk{state, screen, random, folder.path(), data.path()};
+        GameContext& other = otherOnDisk.game;
         LoadSettings(other);
         GameSettings expected = DefaultSettings(folder.path());
         expected.nextPlayerId = static_cast<std::int16_t>(c.nextPlayerId);
@@ -112,7 +115,8 @@ TEST_F(GameSettingsTest, OnlyThePlayerFilesOwnNamesRaiseTheFallBacksNextId)
     // A folder under a player file's name is no player.
     TempFolder data;
     std::filesystem::create_directory(data.path() + "/Flipstakes12.tsd");
-    GameContext other{state, screen, random, folder.path(), data.path()};
+    DiskGame otherOnDisk{state, screen, random, folder.path(), data.path()};
+    GameContext& other = otherOnDisk.game;
     LoadSettings(other);
     EXPECT_EQ(state.settings.nextPlayerId, 1);
 }
@@ -142,7 +146,8 @@ TEST_F(GameSettingsTest, AFailedWriteIsReportedAndKeepsTheOldFile)
     std::filesystem::remove_all(settingsPath());
 
     WriteFileBytes(settingsPath(), before);
-    GameContext nowhere{state, screen, random, folder.path() + "/missing", folder.path() + "/missing"};
+    DiskGame nowhereOnDisk{state, screen, random, folder.path() + "/missing", folder.path() + "/missing"};
+    GameContext& nowhere = nowhereOnDisk.game;
     EXPECT_FALSE(SaveSettings(nowhere));
     EXPECT_EQ(ReadFileBytes(settingsPath()), before);
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))

@@ -80,7 +80,7 @@ TEST_F(HandEvaluationTest, EveryTwentyOneIsScoredByItsHandsAndCardCount)
         startTwoPlayerGame();
         screen = ScreenRecorder{};
         for (const auto& [suit, rank] : c.cards)
-            TurnCard(game, GameMode::TwoPlayer, CardAt(suit, rank));
+            TurnCard(game, twoPlayer, CardAt(suit, rank));
 
         ASSERT_EQ(screen.bonusPanels.size(), 1u) << "the 21 comes with the last card";
         const BonusPanelTexts& panel = screen.bonusPanels[0];
@@ -106,8 +106,8 @@ TEST_F(HandEvaluationTest, EveryTwentyOneIsScoredByItsHandsAndCardCount)
         for (const auto& [suit, rank] : c.cards) {
             const int p = CardAt(suit, rank);
             EXPECT_FALSE(state.board[p].onTable);
-            EXPECT_EQ(screen.cell(GameMode::TwoPlayer, p).picture.kind, CellPicture::Kind::Nothing);
-            EXPECT_FALSE(screen.cell(GameMode::TwoPlayer, p).clickable);
+            EXPECT_EQ(screen.cell(GameKind::TwoPlayer, p).picture.kind, CellPicture::Kind::Nothing);
+            EXPECT_FALSE(screen.cell(GameKind::TwoPlayer, p).clickable);
         }
         // The 21's own state is cleared for the next one.
         EXPECT_EQ(state.han, 0);
@@ -118,14 +118,14 @@ TEST_F(HandEvaluationTest, EveryTwentyOneIsScoredByItsHandsAndCardCount)
         EXPECT_EQ(state.cardTotal, 0);
         EXPECT_EQ(state.turnCardCount, 0);
         EXPECT_EQ(state.turnPoints, c.cardBonus);
-        EXPECT_EQ(screen.table(GameMode::TwoPlayer).scores[0], std::to_string(c.cardBonus + c.bonusPoints));
+        EXPECT_EQ(screen.table(GameKind::TwoPlayer).scores[0], std::to_string(c.cardBonus + c.bonusPoints));
     }
 }
 
 TEST_F(HandEvaluationTest, TheSecondPlayersHandsCountInTheSecondSeat)
 {
     startTwoPlayerGame();
-    TwoPlayerStop(game); // Player1 stops at 0; Player2 moves
+    TwoPlayerStop(game, twoPlayer); // Player1 stops at 0; Player2 moves
     turnTwo({CardAt(S, A), CardAt(S, K)});
     EXPECT_EQ(state.seats[1].versusHands[static_cast<int>(HandKind::Blackjack)], 1);
     EXPECT_EQ(state.seats[1].versusHands[static_cast<int>(HandKind::Flush)], 1);
@@ -147,7 +147,7 @@ TEST_F(HandEvaluationTest, OnePlayerHandsCountInSoloHandsAndGiveLives)
     for (const auto& c : cases) {
         startOnePlayerGame();
         for (const auto& [suit, rank] : c.cards)
-            TurnCard(game, GameMode::OnePlayer, CardAt(suit, rank));
+            TurnCard(game, onePlayer, CardAt(suit, rank));
         EXPECT_EQ(state.lives, c.lives);
         EXPECT_EQ(screen.lives, std::to_string(c.lives));
         std::array<std::int16_t, kHandKindCount> counters{};
@@ -168,7 +168,7 @@ TEST_F(HandEvaluationTest, TheBonusPanelReadsInTheOrderItIsLaidOut)
         startTwoPlayerGame();
         screen = ScreenRecorder{};
         for (const auto& [suit, rank] : cards)
-            TurnCard(game, GameMode::TwoPlayer, CardAt(suit, rank));
+            TurnCard(game, twoPlayer, CardAt(suit, rank));
         ASSERT_EQ(screen.bonusPanels.size(), 1u);
         EXPECT_EQ(BonusPanelSpokenText(screen.bonusPanels[0]), spoken);
     }

@@ -22,7 +22,7 @@ protected:
         stored.versusHands = {1, 1, 1, 1, 1, 1, 1, 1, 1};
         state.browsedRecord = stored;
         FillSeat(state, 0);
-        DealOnePlayerTable(game);
+        DealOnePlayerTable(game, onePlayer);
     }
 
     void leaveOnly(std::initializer_list<int> positions)
@@ -49,16 +49,16 @@ TEST_F(OnePlayerGameTest, ShowOnePlayerScoresShowsTotalScoreAndLives)
     state.cardTotal = 9;
     state.scores[0] = 120;
     state.lives = -3;
-    ShowOnePlayerScores(game);
-    EXPECT_EQ(screen.table(GameMode::OnePlayer).point, "9");
-    EXPECT_EQ(screen.table(GameMode::OnePlayer).scores[0], "120");
+    ShowOnePlayerScores(game, onePlayer);
+    EXPECT_EQ(screen.table(GameKind::OnePlayer).point, "9");
+    EXPECT_EQ(screen.table(GameKind::OnePlayer).scores[0], "120");
     EXPECT_EQ(screen.lives, "-3");
 }
 
 TEST_F(OnePlayerGameTest, TheGameGoesOnWhileLivesAreLeft)
 {
     state.lives = 1;
-    CheckOnePlayerGameEnd(game);
+    CheckOnePlayerGameEnd(game, onePlayer);
     EXPECT_EQ(screen.closedWindows, 0);
     EXPECT_FALSE(FileExists(PlayerFilePath(folder.path(), 0)));
 }
@@ -80,7 +80,7 @@ TEST_F(OnePlayerGameTest, ABustThatClearsTheTableDealsAgainAndTheNextCheckEndsTh
     EXPECT_EQ(state.board[2].imageNumber, 1) << "dealt with stride 2";
     EXPECT_EQ(screen.lives, "0");
 
-    OnePlayerStop(game);
+    OnePlayerStop(game, onePlayer);
     EXPECT_EQ(screen.log, (std::vector<std::string>{kBust, "１５以下なのでポイントは入りません。", "[close frmMain1]",
                               "[main menu]"}));
 }
@@ -94,7 +94,7 @@ TEST_F(OnePlayerGameTest, ATwentyOneThatClearsTheTableDealsAgainWithTheLivesItGa
     EXPECT_EQ(state.scores[0], 90);
     EXPECT_EQ(screen.closedWindows, 0);
     EXPECT_TRUE(state.board[1].onTable);
-    EXPECT_EQ(screen.cell(GameMode::OnePlayer, 1).picture.kind, CellPicture::Kind::Back);
+    EXPECT_EQ(screen.cell(GameKind::OnePlayer, 1).picture.kind, CellPicture::Kind::Back);
 }
 
 TEST_F(OnePlayerGameTest, LivesMayFallBelowZeroAndTheEndShowsNoMessageOfItsOwn)

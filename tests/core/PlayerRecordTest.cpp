@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "shell/SaveFailedMessage.h"
 
 #include "platform/DelimitedTextFile.h"
 
@@ -127,7 +128,8 @@ TEST_F(PlayerRecordTest, AFailedWriteLeavesTheOldFileAndSaysSo)
     const std::string before = ReadFileBytes(path);
 
     // A context whose program folder does not exist cannot write at all.
-    GameContext elsewhere{state, screen, random, folder.path() + "/missing", folder.path() + "/missing"};
+    DiskGame elsewhereOnDisk{state, screen, random, folder.path() + "/missing", folder.path() + "/missing"};
+    GameContext& elsewhere = elsewhereOnDisk.game;
     EXPECT_FALSE(WritePlayerRecord(elsewhere, NewPlayerRecord("あたらしい", 6)));
     EXPECT_EQ(screen.messages, std::vector<std::string>{SaveFailedMessage(folder.path() + "/missing/Flipstakes6.tsd")});
     EXPECT_EQ(ReadFileBytes(path), before);

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "shell/SaveFailedMessage.h"
 
 #include "players/PlayerRegistration.h"
 #include "players/PlayerSelection.h"
@@ -32,8 +33,8 @@ protected:
 
 TEST_F(PlayerSelectionFlowTest, WithoutPlayerFilesBothWindowsOpenOnAFreeIdZero)
 {
-    for (GameMode mode : {GameMode::TwoPlayer, GameMode::OnePlayer}) {
-        PlayerSelection selection(game, mode);
+    for (GameKind mode : {GameKind::TwoPlayer, GameKind::OnePlayer}) {
+        PlayerSelection selection(game, driver(mode));
         selection.load();
         EXPECT_EQ(selection.view(), noPlayer("0"));
         EXPECT_EQ(state.browsedId, 0);
@@ -44,7 +45,7 @@ TEST_F(PlayerSelectionFlowTest, WithoutPlayerFilesBothWindowsOpenOnAFreeIdZero)
 TEST_F(PlayerSelectionFlowTest, ARegisteredPlayerShowsRecordAndHighScore)
 {
     registerAt(0, "あきら", 3, 1, 0, 245);
-    PlayerSelection selection(game, GameMode::TwoPlayer);
+    PlayerSelection selection(game, twoPlayer);
     selection.load();
     SelectionView expected;
     expected.id = "0";
@@ -60,7 +61,7 @@ TEST_F(PlayerSelectionFlowTest, PagingStopsAtZeroAndAtNextPlayerId)
 {
     state.settings.nextPlayerId = 2;
     registerAt(1, "ゆう");
-    PlayerSelection selection(game, GameMode::TwoPlayer);
+    PlayerSelection selection(game, twoPlayer);
     selection.load();
     const SelectionView atZero = selection.view();
     selection.back();
@@ -80,7 +81,7 @@ TEST_F(PlayerSelectionFlowTest, ThePlayerInSeatZeroCannotTakeSeatOne)
     state.settings.nextPlayerId = 3;
     registerAt(0, "あきら");
     registerAt(1, "ゆう");
-    PlayerSelection selection(game, GameMode::TwoPlayer);
+    PlayerSelection selection(game, twoPlayer);
     selection.load();
     EXPECT_FALSE(selection.select()) << "one seat filled";
     EXPECT_EQ(state.seatsFilled, 1);
@@ -113,7 +114,7 @@ TEST_F(PlayerSelectionFlowTest, ReachingTheSeatedPlayerByNextShowsDecideInYellow
     state.settings.nextPlayerId = 2;
     registerAt(1, "ゆう");
     registerAt(0, "あきら");
-    PlayerSelection selection(game, GameMode::TwoPlayer);
+    PlayerSelection selection(game, twoPlayer);
     selection.load();
     selection.next();
     selection.select(); // ゆう in seat 0
@@ -130,7 +131,7 @@ TEST_F(PlayerSelectionFlowTest, APlayerWithId61CanBeSeatedFirst)
 {
     state.settings.nextPlayerId = 62;
     registerAt(61, "六十一");
-    PlayerSelection selection(game, GameMode::TwoPlayer);
+    PlayerSelection selection(game, twoPlayer);
     selection.load();
     for (int i = 0; i < 61; ++i)
         selection.next();
@@ -143,12 +144,12 @@ TEST_F(PlayerSelectionFlowTest, APlayerWithId61CanBeSeatedFirst)
 TEST_F(PlayerSelectionFlowTest, TheOnePlayerWindowStopsAtId61)
 {
     state.settings.nextPlayerId = 100;
-    PlayerSelection one(game, GameMode::OnePlayer);
+    PlayerSelection one(game, onePlayer);
     one.load();
     for (int i = 0; i < 70; ++i)
         one.next();
     EXPECT_EQ(state.browsedId, 61);
-    PlayerSelection two(game, GameMode::TwoPlayer);
+    PlayerSelection two(game, twoPlayer);
     two.load();
     for (int i = 0; i < 70; ++i)
         two.next();
@@ -161,7 +162,7 @@ TEST_F(PlayerSelectionFlowTest, TheOnePlayerDecisionSeatsTheCountAndDealsTheTabl
     record.soloGames = 4;
     record.versusGames = 6;
     ASSERT_TRUE(WritePlayerRecord(game, record));
-    PlayerSelection selection(game, GameMode::OnePlayer);
+    PlayerSelection selection(game, onePlayer);
     selection.load();
     random.set(7);
     EXPECT_TRUE(selection.select());
@@ -170,7 +171,7 @@ TEST_F(PlayerSelectionFlowTest, TheOnePlayerDecisionSeatsTheCountAndDealsTheTabl
     EXPECT_EQ(state.seatsFilled, 0);
     EXPECT_EQ(state.lives, 5);
     EXPECT_EQ(screen.lives, "5");
-    EXPECT_EQ(screen.cell(GameMode::OnePlayer, 7).picture.kind, CellPicture::Kind::Back);
+    EXPECT_EQ(screen.cell(GameKind::OnePlayer, 7).picture.kind, CellPicture::Kind::Back);
 }
 
 TEST_F(PlayerSelectionFlowTest, RegisteringAtZeroThenOneMovesNextPlayerIdOnce)
@@ -178,7 +179,7 @@ TEST_F(PlayerSelectionFlowTest, RegisteringAtZeroThenOneMovesNextPlayerIdOnce)
     const std::string settings = folder.path() + "/Flipstakes.tdf";
     const std::string back = folder.path() + "/card/standard/ura1.gif";
     const std::string cards = folder.path() + "/card/standard/";
-    PlayerSelection selection(game, GameMode::TwoPlayer);
+    PlayerSelection selection(game, twoPlayer);
     selection.load();
     ASSERT_TRUE(RegisterPlayer(game, "名前"));
     selection.showRegisteredPlayer();
@@ -240,7 +241,8 @@ TEST_F(PlayerSelectionFlowTest, AFailedRegistrationChangesNothingElse)
     state.browsedId = 1;
     state.settings.nextPlayerId = 1;
     const PlayerRecord before = state.browsedRecord;
-    GameContext nowhere{state, screen, random, folder.path() + "/missing", folder.path() + "/missing"};
+    DiskGame nowhereOnDisk{state, screen, random, folder.path() + "/missing", folder.path() + "/missing"};
+    GameContext& nowhere = nowhereOnDisk.game;
     EXPECT_FALSE(RegisterPlayer(nowhere, "だれ"));
     EXPECT_EQ(state.settings.nextPlayerId, 1);
     EXPECT_EQ(state.browsedRecord, before);

@@ -25,14 +25,14 @@ TEST_F(ProgramFlowTest, AnsweringNoToTheGameMenusChangesNothing)
     turnTwo({5, 6});
     const GameState before = state;
     screen.log.clear();
-    TwoPlayerMenuTitle(game);
+    TwoPlayerMenuTitle(game, twoPlayer);
     TwoPlayerMenuEnd(game);
     EXPECT_EQ(state, before);
     EXPECT_EQ(screen.log, (std::vector<std::string>{"[ask] 結果を保存せずに戻ります。よろしいですか？",
                               "[ask] このゲーム結果は保存されませんがよろしいですか？"}));
     startOnePlayerGame();
     const GameState oneBefore = state;
-    OnePlayerMenuTitle(game);
+    OnePlayerMenuTitle(game, onePlayer);
     OnePlayerMenuEnd(game);
     EXPECT_EQ(state, oneBefore);
     EXPECT_EQ(screen.programEnded, 0);
@@ -43,11 +43,11 @@ TEST_F(ProgramFlowTest, BackToTheTitleAbandonsTheGameAndDealsAgain)
 {
     startTwoPlayerGame();
     turnTwo({5, 6});
-    TwoPlayerStop(game);
+    TwoPlayerStop(game, twoPlayer);
     screen.log.clear();
     screen.yesNoAnswers = {true};
     random.set(4);
-    TwoPlayerMenuTitle(game);
+    TwoPlayerMenuTitle(game, twoPlayer);
     EXPECT_EQ(screen.log, (std::vector<std::string>{"[ask] 結果を保存せずに戻ります。よろしいですか？", "[close frmMain]",
                               "[main menu]"}));
     EXPECT_EQ(state.scores, (std::array<std::int16_t, 2>{0, 0}));
@@ -78,7 +78,7 @@ TEST_F(ProgramFlowTest, EndingFromTheOnePlayerWindowWritesNothing)
     EXPECT_FALSE(FileExists(PlayerFilePath(folder.path(), 0)));
 
     screen.yesNoAnswers = {true};
-    OnePlayerMenuTitle(game);
+    OnePlayerMenuTitle(game, onePlayer);
     EXPECT_EQ(std::vector<std::string>(screen.log.end() - 2, screen.log.end()),
         (std::vector<std::string>{"[main menu]", "[close frmMain1]"}));
 }
@@ -93,8 +93,10 @@ TEST_F(ProgramFlowTest, TheMainMenuLoadsSettingsThenBuildsTheDeck)
 {
     GameState fresh;
     ScreenRecorder freshScreen;
-    GameContext run{fresh, freshScreen, random, folder.path(), folder.path()};
-    MainMenuLoad(run);
+    DiskGame runOnDisk{fresh, freshScreen, random, folder.path(), folder.path()};
+    GameContext& run = runOnDisk.game;
+    TwoPlayerGame freshTwoPlayer{run, freshScreen.table(GameKind::TwoPlayer)};
+    MainMenuLoad(run, freshTwoPlayer);
     EXPECT_EQ(fresh.settings, DefaultSettings(folder.path()));
     EXPECT_TRUE(FileExists(settingsFile()));
     EXPECT_EQ(fresh.deck[52].faceName, "King");

@@ -44,12 +44,12 @@ protected:
     void SetUp() override
     {
         state.settings = DefaultSettings(folder.path());
-        BuildDeck(game);
+        BuildDeck(game, twoPlayer);
     }
 
     // Every deck card lies at exactly one position, and each cell shows what
     // its card's state says.
-    void checkTable(GameMode mode)
+    void checkTable(GameKind mode)
     {
         std::set<int> seen;
         for (int p = 1; p <= 52; ++p) {
@@ -117,7 +117,10 @@ protected:
     ScreenRecorder screen;
     std::mt19937 generator;
     RandomSeeded random{generator};
-    GameContext game{state, screen, random, folder.path(), folder.path()};
+    DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
+    GameContext& game = gameOnDisk.game;
+    TwoPlayerGame twoPlayer{game, screen.table(GameKind::TwoPlayer)};
+    OnePlayerGame onePlayer{game, screen.table(GameKind::OnePlayer)};
 };
 
 TEST_F(RandomPlayTest, TwoPlayerGamesKeepTheRules)
@@ -132,8 +135,8 @@ TEST_F(RandomPlayTest, TwoPlayerGamesKeepTheRules)
         FillSeat(state, 0);
         state.browsedRecord = NewPlayerRecord("二", 1);
         FillSeat(state, 1);
-        DealTwoPlayerTable(game);
-        ASSERT_NO_FATAL_FAILURE(checkTable(GameMode::TwoPlayer));
+        DealTwoPlayerTable(game, twoPlayer);
+        ASSERT_NO_FATAL_FAILURE(checkTable(GameKind::TwoPlayer));
 
         std::uniform_real_distribution<double> chance(0.0, 1.0);
         int steps = 0;
@@ -143,13 +146,13 @@ TEST_F(RandomPlayTest, TwoPlayerGamesKeepTheRules)
             const bool stop = chance(generator) < 0.25;
             const int position = stop ? 0 : randomFaceDownCard(generator);
             if (position == 0)
-                TwoPlayerStop(game);
+                TwoPlayerStop(game, twoPlayer);
             else
-                TurnCard(game, GameMode::TwoPlayer, position);
+                TurnCard(game, twoPlayer, position);
             ASSERT_GE(state.scores[0], before[0]) << "scores never fall";
             ASSERT_GE(state.scores[1], before[1]) << "scores never fall";
             if (!state.gameOver) {
-                ASSERT_NO_FATAL_FAILURE(checkTable(GameMode::TwoPlayer)) << state;
+                ASSERT_NO_FATAL_FAILURE(checkTable(GameKind::TwoPlayer)) << state;
                 ASSERT_NO_FATAL_FAILURE(checkTurn()) << state;
             }
         }
@@ -185,8 +188,8 @@ TEST_F(RandomPlayTest, OnePlayerGamesKeepTheRules)
         screen = ScreenRecorder{};
         state.browsedRecord = NewPlayerRecord("ソロ", 0);
         FillSeat(state, 0);
-        DealOnePlayerTable(game);
-        ASSERT_NO_FATAL_FAILURE(checkTable(GameMode::OnePlayer));
+        DealOnePlayerTable(game, onePlayer);
+        ASSERT_NO_FATAL_FAILURE(checkTable(GameKind::OnePlayer));
 
         std::uniform_real_distribution<double> chance(0.0, 1.0);
         int steps = 0;
@@ -197,12 +200,12 @@ TEST_F(RandomPlayTest, OnePlayerGamesKeepTheRules)
             const bool stop = chance(generator) < 0.15;
             const int position = stop ? 0 : randomFaceDownCard(generator);
             if (position == 0)
-                OnePlayerStop(game);
+                OnePlayerStop(game, onePlayer);
             else
-                TurnCard(game, GameMode::OnePlayer, position);
+                TurnCard(game, onePlayer, position);
             ASSERT_GE(state.scores[0], before) << "the score never falls";
             if (screen.closedWindows == 0) {
-                ASSERT_NO_FATAL_FAILURE(checkTable(GameMode::OnePlayer)) << state;
+                ASSERT_NO_FATAL_FAILURE(checkTable(GameKind::OnePlayer)) << state;
                 ASSERT_NO_FATAL_FAILURE(checkTurn()) << state;
                 abandoned = state.turnCardCount == 0 && TableCannotEndATurn(state);
             }

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "players/PlayerRecord.h"
+#include "players/PlayerRecordFile.h"
 #include "players/RecordViewer.h"
 
 #include <filesystem>
@@ -62,7 +62,8 @@ protected:
     GameState state;
     ScreenRecorder screen;
     FixedStride random{1};
-    GameContext game{state, screen, random, folder.path(), folder.path()};
+    DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
+    GameContext& game = gameOnDisk.game;
 };
 
 TEST(ShortestSingleTextTest, ShowsAtMostSevenSignificantDigitsWithoutExponentOrTrailingZeros)

@@ -82,7 +82,7 @@ TEST_F(StrayTemporaryFilesTest, TheMainMenusLoadAtStartUpRemovesThem)
     ASSERT_TRUE(SaveSettings(game));
     WriteFileBytes(folder.path() + "/Flipstakes.tdf.q1W2e3", "\"/half");
     WriteFileBytes(folder.path() + "/Flipstakes12.tsd.q1W2e3", "\"half");
-    MainMenuLoad(game);
+    MainMenuLoad(game, twoPlayer);
     EXPECT_EQ(FileNames(folder.path()), std::vector<std::string>{"Flipstakes.tdf"});
     EXPECT_EQ(state.settings, DefaultSettings(folder.path()));
 }

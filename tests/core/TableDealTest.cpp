@@ -56,7 +56,7 @@ TEST_F(TableDealTest, LaysTheDeckByTheStride)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stride);
         random.set(c.stride);
-        DealTwoPlayerTable(game);
+        DealTwoPlayerTable(game, twoPlayer);
         EXPECT_EQ(Table(state), c.table);
     }
 }
@@ -66,7 +66,7 @@ TEST_F(TableDealTest, EveryStridePlacesEveryCardExactlyOnceFaceDown)
     for (int stride = 1; stride <= 51; ++stride) {
         SCOPED_TRACE(stride);
         random.set(stride);
-        DealTwoPlayerTable(game);
+        DealTwoPlayerTable(game, twoPlayer);
         std::set<int> seen;
         for (int p = 1; p <= 52; ++p) {
             const Card& card = state.board[p];
@@ -90,7 +90,8 @@ TEST_F(TableDealTest, TheStrideComesFromTheRandomNumberAtBothEndsOfItsRange)
     for (const auto& [r, stride] : std::vector<std::pair<double, int>>{{0.0, 1}, {0.999999, 51}, {1.0 / 51, 2}}) {
         EdgeSource source;
         source.r = r;
-        GameContext edge{state, screen, source, folder.path(), folder.path()};
+        DiskGame edgeOnDisk{state, screen, source, folder.path(), folder.path()};
+        GameContext& edge = edgeOnDisk.game;
         for (int p = 1; p <= 52; ++p)
             state.board[p].imageNumber = 0;
         EXPECT_EQ(LayDeckOnBoard(edge), stride) << r;
@@ -100,12 +101,12 @@ TEST_F(TableDealTest, TheStrideComesFromTheRandomNumberAtBothEndsOfItsRange)
 TEST_F(TableDealTest, DealingOverAPlayedTableGivesTheSameTableAsAFreshOne)
 {
     random.set(5);
-    DealTwoPlayerTable(game);
+    DealTwoPlayerTable(game, twoPlayer);
     const auto fresh = state.board;
-    TurnCard(game, GameMode::TwoPlayer, 3);
-    TurnCard(game, GameMode::TwoPlayer, 9);
-    TwoPlayerStop(game);
-    DealTwoPlayerTable(game);
+    TurnCard(game, twoPlayer, 3);
+    TurnCard(game, twoPlayer, 9);
+    TwoPlayerStop(game, twoPlayer);
+    DealTwoPlayerTable(game, twoPlayer);
     EXPECT_EQ(state.board, fresh);
 }
 
@@ -116,7 +117,7 @@ TEST_F(TableDealTest, TwoPlayerDealResetsTheGameAndShowsBacksOnEveryCell)
     state.turnCardCount = 2;
     state.currentPlayer = 2;
     state.gameOver = true;
-    DealTwoPlayerTable(game);
+    DealTwoPlayerTable(game, twoPlayer);
 
     EXPECT_EQ(state.cardTotal, 0);
     EXPECT_EQ(state.scores, (std::array<std::int16_t, 2>{0, 0}));
@@ -125,11 +126,11 @@ TEST_F(TableDealTest, TwoPlayerDealResetsTheGameAndShowsBacksOnEveryCell)
     EXPECT_FALSE(state.gameOver);
     const CellPicture back{CellPicture::Kind::Back, folder.path() + "/card/standard/ura1.gif", {}};
     for (int p = 1; p <= 52; ++p) {
-        EXPECT_EQ(screen.cell(GameMode::TwoPlayer, p).picture, back) << p;
-        EXPECT_TRUE(screen.cell(GameMode::TwoPlayer, p).clickable) << p;
+        EXPECT_EQ(screen.cell(GameKind::TwoPlayer, p).picture, back) << p;
+        EXPECT_TRUE(screen.cell(GameKind::TwoPlayer, p).clickable) << p;
     }
-    EXPECT_EQ(screen.table(GameMode::TwoPlayer).point, "0");
-    EXPECT_EQ(screen.table(GameMode::TwoPlayer).scores, (std::array<std::string, 2>{"0", "0"}));
+    EXPECT_EQ(screen.table(GameKind::TwoPlayer).point, "0");
+    EXPECT_EQ(screen.table(GameKind::TwoPlayer).scores, (std::array<std::string, 2>{"0", "0"}));
     EXPECT_EQ(screen.playerToMove, 0);
 }
 
@@ -137,34 +138,34 @@ TEST_F(TableDealTest, OnePlayerDealStartsWithFiveLivesOnItsOwnWindow)
 {
     state.scores[0] = 70;
     state.lives = 1;
-    DealOnePlayerTable(game);
+    DealOnePlayerTable(game, onePlayer);
     EXPECT_EQ(state.scores[0], 0);
     EXPECT_EQ(state.lives, 5);
     EXPECT_EQ(state.currentPlayer, 1);
     EXPECT_EQ(screen.lives, "5");
-    EXPECT_EQ(screen.table(GameMode::OnePlayer).scores[0], "0");
-    EXPECT_EQ(screen.table(GameMode::OnePlayer).point, "0");
+    EXPECT_EQ(screen.table(GameKind::OnePlayer).scores[0], "0");
+    EXPECT_EQ(screen.table(GameKind::OnePlayer).point, "0");
     for (int p = 1; p <= 52; ++p) {
-        EXPECT_EQ(screen.cell(GameMode::OnePlayer, p).picture.kind, CellPicture::Kind::Back);
-        EXPECT_TRUE(screen.cell(GameMode::OnePlayer, p).clickable);
+        EXPECT_EQ(screen.cell(GameKind::OnePlayer, p).picture.kind, CellPicture::Kind::Back);
+        EXPECT_TRUE(screen.cell(GameKind::OnePlayer, p).clickable);
     }
 }
 
 TEST_F(TableDealTest, OnePlayerRedealKeepsScoreLivesAndTurn)
 {
-    DealOnePlayerTable(game);
+    DealOnePlayerTable(game, onePlayer);
     state.scores[0] = 88;
     state.lives = -1;
     state.cardTotal = 7;
     state.turnCardCount = 1;
     random.set(13);
-    RedealOnePlayerTable(game);
+    RedealOnePlayerTable(game, onePlayer);
     EXPECT_EQ(state.scores[0], 88);
     EXPECT_EQ(state.lives, -1);
     EXPECT_EQ(state.cardTotal, 7);
     EXPECT_EQ(state.turnCardCount, 1);
     EXPECT_EQ(screen.lives, "-1");
-    EXPECT_EQ(screen.table(GameMode::OnePlayer).scores[0], "88");
+    EXPECT_EQ(screen.table(GameKind::OnePlayer).scores[0], "88");
     for (int p = 1; p <= 52; ++p)
         EXPECT_TRUE(state.board[p].onTable);
 }

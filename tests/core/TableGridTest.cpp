@@ -169,9 +169,9 @@ TEST_F(TableGridTest, ACellIsNamedByItsPlaceAndWhatLiesThere)
         EXPECT_EQ(TableCellName(c.position, picture), c.name);
     }
     // As the turn rules draw them: a turned card shows its face.
-    TurnCard(game, GameMode::TwoPlayer, CardAt(H, K));
-    EXPECT_EQ(TableCellName(26, screen.cell(GameMode::TwoPlayer, 26).picture), "5行3列 ハートのK");
-    EXPECT_EQ(TableCellName(27, screen.cell(GameMode::TwoPlayer, 27).picture), "1行4列 裏");
+    TurnCard(game, twoPlayer, CardAt(H, K));
+    EXPECT_EQ(TableCellName(26, screen.cell(GameKind::TwoPlayer, 26).picture), "5行3列 ハートのK");
+    EXPECT_EQ(TableCellName(27, screen.cell(GameKind::TwoPlayer, 27).picture), "1行4列 裏");
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "TestSupport.h"
 
-#include "players/PlayerRecord.h"
 #include "rules/TableDeal.h"
 #include "rules/TurnRules.h"
 
@@ -46,12 +45,12 @@ bool FileExists(const std::string& path)
 GameFixture::GameFixture()
 {
     state.settings = DefaultSettings(folder.path());
-    BuildDeck(game);
+    BuildDeck(game, twoPlayer);
 }
 
 void GameFixture::startTwoPlayerGame(const std::string& first, const std::string& second)
 {
-    DealTwoPlayerTable(game);
+    DealTwoPlayerTable(game, twoPlayer);
     state.browsedRecord = NewPlayerRecord(first, 0);
     FillSeat(state, 0);
     state.browsedRecord = NewPlayerRecord(second, 1);
@@ -63,17 +62,17 @@ void GameFixture::startOnePlayerGame(const std::string& name)
 {
     state.browsedRecord = NewPlayerRecord(name, 0);
     FillSeat(state, 0);
-    DealOnePlayerTable(game);
+    DealOnePlayerTable(game, onePlayer);
 }
 
 void GameFixture::turnTwo(std::initializer_list<int> positions)
 {
     for (int p : positions)
-        TurnCard(game, GameMode::TwoPlayer, p);
+        TurnCard(game, twoPlayer, p);
 }
 
 void GameFixture::turnOne(std::initializer_list<int> positions)
 {
     for (int p : positions)
-        TurnCard(game, GameMode::OnePlayer, p);
+        TurnCard(game, onePlayer, p);
 }

@@ -3,34 +3,90 @@
 // stride, a temporary program folder, and a fixture that puts them together
 // the way the main menu does: settings, then the deck.
 
-#include "platform/GameScreen.h"
+#include "games/OnePlayerGame.h"
+#include "games/TwoPlayerGame.h"
 #include "platform/RandomSource.h"
+#include "players/PlayerRecordFile.h"
 #include "rules/BonusScoring.h"
 #include "rules/Deck.h"
 #include "rules/GameContext.h"
-#include "shell/GameSettings.h"
+#include "rules/GameScreen.h"
+#include "rules/TableScreen.h"
+#include "shell/GameFilesOnDisk.h"
+#include "shell/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
-// What a player would see, as the procedures left it.
-class ScreenRecorder : public GameScreen {
+// Which game's table a test looks at.
+enum class GameKind { TwoPlayer, OnePlayer };
+
+class ScreenRecorder;
+
+// What a game's window would show, as the procedures left it.
+class TableRecorder : public TableScreen {
 public:
     struct Cell {
         CellPicture picture;
         bool clickable = false;
     };
-    struct Table {
-        std::array<Cell, 53> cells{};
-        std::string point;
-        std::vector<std::string> pointHistory; // the texts lblPoint showed, in order
-        std::array<std::string, 2> scores{};
-    };
 
-    std::array<Table, 2> tables{}; // by GameMode
+    TableRecorder(ScreenRecorder& screen, std::string windowName) : screen_(&screen), windowName_(std::move(windowName)) {}
+    TableRecorder(const TableRecorder&) = delete;
+    // Takes what the other table shows; it stays the table of its own screen.
+    TableRecorder& operator=(const TableRecorder& other)
+    {
+        cells = other.cells;
+        point = other.point;
+        pointHistory = other.pointHistory;
+        scores = other.scores;
+        return *this;
+    }
+
+    std::array<Cell, 53> cells{};
+    std::string point;
+    std::vector<std::string> pointHistory; // the texts lblPoint showed, in order
+    std::array<std::string, 2> scores{};
+
+    void showCell(int position, const CellPicture& picture, bool clickable) override
+    {
+        cells[position] = {picture, clickable};
+    }
+    void setCellClickable(int position, bool clickable) override { cells[position].clickable = clickable; }
+    void showPoint(const std::string& text) override
+    {
+        // The history holds what the label showed, so a refresh with the
+        // same text adds nothing.
+        if (pointHistory.empty() || pointHistory.back() != text)
+            pointHistory.push_back(text);
+        point = text;
+    }
+    void showScore(int seat, const std::string& text) override { scores[seat] = text; }
+    void showLives(const std::string& text) override;
+    void showPlayerToMove(int seat) override;
+    void closeWindow() override;
+
+private:
+    ScreenRecorder* screen_;
+    std::string windowName_;
+};
+
+// What a player would see, as the procedures left it: the two games' tables
+// and everything shown outside them.
+class ScreenRecorder : public GameScreen {
+public:
+    ScreenRecorder() = default;
+    ScreenRecorder(const ScreenRecorder&) = delete;
+    ScreenRecorder& operator=(const ScreenRecorder&) = default;
+
+    using Cell = TableRecorder::Cell;
+    using Table = TableRecorder;
+
+    std::array<TableRecorder, 2> tables{TableRecorder(*this, "frmMain"), TableRecorder(*this, "frmMain1")};
     std::string lives;
     int playerToMove = -1;      // the seat shown in yellow
     std::vector<std::string> messages;
@@ -44,29 +100,9 @@ public:
     int closedWindows = 0;
     int mainMenuShown = 0;
 
-    Table& table(GameMode mode) { return tables[static_cast<int>(mode)]; }
-    const Cell& cell(GameMode mode, int position) { return table(mode).cells[position]; }
+    TableRecorder& table(GameKind kind) { return tables[static_cast<int>(kind)]; }
+    const Cell& cell(GameKind kind, int position) { return table(kind).cells[position]; }
 
-    void showCell(GameMode game, int position, const CellPicture& picture, bool clickable) override
-    {
-        table(game).cells[position] = {picture, clickable};
-    }
-    void setCellClickable(GameMode game, int position, bool clickable) override
-    {
-        table(game).cells[position].clickable = clickable;
-    }
-    void showPoint(GameMode game, const std::string& text) override
-    {
-        // The history holds what the label showed, so a refresh with the
-        // same text adds nothing.
-        auto& history = table(game).pointHistory;
-        if (history.empty() || history.back() != text)
-            history.push_back(text);
-        table(game).point = text;
-    }
-    void showScore(GameMode game, int seat, const std::string& text) override { table(game).scores[seat] = text; }
-    void showLives(const std::string& text) override { lives = text; }
-    void showPlayerToMove(int seat) override { playerToMove = seat; }
     void showMessage(const std::string& text) override
     {
         messages.push_back(text);
@@ -94,11 +130,6 @@ public:
         closedSounds.push_back(path);
         log.push_back("[close sound]");
     }
-    void closeGameWindow(GameMode game) override
-    {
-        ++closedWindows;
-        log.push_back(game == GameMode::TwoPlayer ? "[close frmMain]" : "[close frmMain1]");
-    }
     void showMainMenu() override
     {
         ++mainMenuShown;
@@ -111,6 +142,22 @@ public:
     }
 };
 
+inline void TableRecorder::showLives(const std::string& text)
+{
+    screen_->lives = text;
+}
+
+inline void TableRecorder::showPlayerToMove(int seat)
+{
+    screen_->playerToMove = seat;
+}
+
+inline void TableRecorder::closeWindow()
+{
+    ++screen_->closedWindows;
+    screen_->log.push_back("[close " + windowName_ + "]");
+}
+
 // Deals the stride it is given: r = (k - 0.5) / 51 gives k = floor(r x 51) + 1.
 class FixedStride : public RandomSource {
 public:
@@ -121,6 +168,21 @@ public:
 
 private:
     int stride_;
+};
+
+// A game context whose files are written to disk, for tests that make
+// contexts of their own.
+struct DiskGame {
+    DiskGame(GameState& state, GameScreen& screen, RandomSource& random, std::string programFolder,
+        std::string dataFolder)
+        : files(game), game{state, screen, files, random, std::move(programFolder), std::move(dataFolder)}
+    {
+    }
+    DiskGame(const DiskGame&) = delete;
+    DiskGame& operator=(const DiskGame&) = delete;
+
+    GameFilesOnDisk files;
+    GameContext game;
 };
 
 // A fresh folder under /tmp, removed with everything in it at the end.
@@ -158,6 +220,12 @@ protected:
     // Seats one player and deals the one-player table with stride 1.
     void startOnePlayerGame(const std::string& name = "ひかる");
 
+    // The game object of a kind.
+    GameDriver& driver(GameKind kind)
+    {
+        return kind == GameKind::TwoPlayer ? static_cast<GameDriver&>(twoPlayer) : onePlayer;
+    }
+
     void turnTwo(std::initializer_list<int> positions);
     void turnOne(std::initializer_list<int> positions);
 
@@ -165,5 +233,9 @@ protected:
     GameState state;
     ScreenRecorder screen;
     FixedStride random{1};
-    GameContext game{state, screen, random, folder.path(), folder.path()};
+    GameFilesOnDisk files{game};
+    GameContext game{state, screen, files, random, folder.path(), folder.path()};
+    // The two games, each drawing on its recorded table.
+    TwoPlayerGame twoPlayer{game, screen.table(GameKind::TwoPlayer)};
+    OnePlayerGame onePlayer{game, screen.table(GameKind::OnePlayer)};
 };

@@ -13,7 +13,7 @@ class TurnRulesTest : public GameFixture {
 protected:
     void SetUp() override { startTwoPlayerGame(); }
 
-    std::vector<std::string> pointsShown(GameMode mode)
+    std::vector<std::string> pointsShown(GameKind mode)
     {
         auto history = screen.table(mode).pointHistory;
         // Drop what the deal showed.
@@ -26,7 +26,7 @@ TEST_F(TurnRulesTest, TurningACardShowsItsFacePlaysTheSoundAndAddsItsValue)
 {
     const int seven = CardAt(kHearts, 7);
     turnTwo({seven});
-    const auto& cell = screen.cell(GameMode::TwoPlayer, seven);
+    const auto& cell = screen.cell(GameKind::TwoPlayer, seven);
     EXPECT_EQ(cell.picture.kind, CellPicture::Kind::Face);
     EXPECT_EQ(cell.picture.path, folder.path() + "/card/standard/card20.gif");
     EXPECT_EQ(cell.picture.card.value, 7);
@@ -36,7 +36,7 @@ TEST_F(TurnRulesTest, TurningACardShowsItsFacePlaysTheSoundAndAddsItsValue)
     EXPECT_EQ(state.turnCardCount, 1);
     EXPECT_TRUE(state.board[seven].faceUp);
     EXPECT_EQ(state.turnCards[0], state.board[seven]);
-    EXPECT_EQ(screen.table(GameMode::TwoPlayer).point, "7");
+    EXPECT_EQ(screen.table(GameKind::TwoPlayer).point, "7");
 }
 
 TEST_F(TurnRulesTest, AFaceUpOrTakenCardCannotBeCountedTwice)
@@ -45,7 +45,7 @@ TEST_F(TurnRulesTest, AFaceUpOrTakenCardCannotBeCountedTwice)
     turnTwo({five, five});
     EXPECT_EQ(state.cardTotal, 5);
     EXPECT_EQ(state.turnCardCount, 1);
-    TwoPlayerStop(game);
+    TwoPlayerStop(game, twoPlayer);
     const GameState before = state;
     turnTwo({five});
     EXPECT_EQ(state, before);
@@ -55,7 +55,7 @@ TEST_F(TurnRulesTest, TheTwoPlayerGameShowsFacesFromTheChosenCardFolder)
 {
     state.settings.cardFolder = "/sets/night/";
     turnTwo({CardAt(kClubs, kKing)});
-    EXPECT_EQ(screen.cell(GameMode::TwoPlayer, 52).picture.path, "/sets/night/card52.gif");
+    EXPECT_EQ(screen.cell(GameKind::TwoPlayer, 52).picture.path, "/sets/night/card52.gif");
 }
 
 struct RecountCase {
@@ -94,8 +94,8 @@ TEST_F(TurnRulesTest, AcesFallBackToOneWhenTheTotalPasses21)
         startTwoPlayerGame();
         screen = ScreenRecorder{};
         for (int card : c.cards)
-            TurnCard(game, GameMode::TwoPlayer, card);
-        auto shown = screen.table(GameMode::TwoPlayer).pointHistory;
+            TurnCard(game, twoPlayer, card);
+        auto shown = screen.table(GameKind::TwoPlayer).pointHistory;
         shown.resize(std::min(shown.size(), c.pointsShown.size()));
         EXPECT_EQ(shown, c.pointsShown);
         EXPECT_EQ(state.cardTotal, c.total);
@@ -165,8 +165,8 @@ TEST_F(TurnRulesTest, ATwoPlayerBustLaysTheCardsBackAndPaysTheOpponent)
     turnTwo({cards[0], cards[1], cards[2]});
     EXPECT_EQ(screen.messages, std::vector<std::string>{kBust});
     for (int p : cards) {
-        EXPECT_EQ(screen.cell(GameMode::TwoPlayer, p).picture.kind, CellPicture::Kind::Back);
-        EXPECT_TRUE(screen.cell(GameMode::TwoPlayer, p).clickable);
+        EXPECT_EQ(screen.cell(GameKind::TwoPlayer, p).picture.kind, CellPicture::Kind::Back);
+        EXPECT_TRUE(screen.cell(GameKind::TwoPlayer, p).clickable);
         EXPECT_FALSE(state.board[p].faceUp);
         EXPECT_TRUE(state.board[p].onTable);
     }
@@ -176,8 +176,8 @@ TEST_F(TurnRulesTest, ATwoPlayerBustLaysTheCardsBackAndPaysTheOpponent)
     EXPECT_EQ(state.scores[1], 9); // (24 - 21) x 3
     EXPECT_EQ(state.cardTotal, 0);
     EXPECT_EQ(state.turnCardCount, 0);
-    EXPECT_EQ(screen.table(GameMode::TwoPlayer).scores[1], "9");
-    EXPECT_EQ(screen.table(GameMode::TwoPlayer).point, "0");
+    EXPECT_EQ(screen.table(GameKind::TwoPlayer).scores[1], "9");
+    EXPECT_EQ(screen.table(GameKind::TwoPlayer).point, "0");
     // The cards can be turned again, by the other player.
     turnTwo({cards[0]});
     EXPECT_EQ(state.cardTotal, 10);
@@ -216,9 +216,9 @@ TEST_F(TurnRulesTest, ATwoPlayerStopIsScoredByTheTotal)
         startTwoPlayerGame();
         screen = ScreenRecorder{};
         for (int card : c.cards)
-            TurnCard(game, GameMode::TwoPlayer, card);
+            TurnCard(game, twoPlayer, card);
         ASSERT_EQ(state.cardTotal, c.total);
-        TwoPlayerStop(game);
+        TwoPlayerStop(game, twoPlayer);
 
         EXPECT_EQ(screen.messages, std::vector<std::string>{c.message});
         EXPECT_EQ(state.turnPoints, c.points);
@@ -227,10 +227,10 @@ TEST_F(TurnRulesTest, ATwoPlayerStopIsScoredByTheTotal)
         EXPECT_EQ(state.scores[c.turnPasses ? 0 : 1], 0);
         EXPECT_EQ(state.cardTotal, 0);
         EXPECT_EQ(state.turnCardCount, 0);
-        EXPECT_EQ(screen.table(GameMode::TwoPlayer).point, "0");
+        EXPECT_EQ(screen.table(GameKind::TwoPlayer).point, "0");
         for (int p : c.cards) {
-            EXPECT_EQ(screen.cell(GameMode::TwoPlayer, p).picture.kind, CellPicture::Kind::Nothing);
-            EXPECT_FALSE(screen.cell(GameMode::TwoPlayer, p).clickable);
+            EXPECT_EQ(screen.cell(GameKind::TwoPlayer, p).picture.kind, CellPicture::Kind::Nothing);
+            EXPECT_FALSE(screen.cell(GameKind::TwoPlayer, p).clickable);
             EXPECT_FALSE(state.board[p].onTable);
             EXPECT_FALSE(state.board[p].faceUp);
         }
@@ -246,8 +246,8 @@ TEST_F(OnePlayerTurnTest, FacesComeFromTheProgramsOwnCardFolderWhateverSetIsChos
 {
     state.settings.cardFolder = "/sets/night/";
     turnOne({CardAt(kDiamonds, 4)});
-    EXPECT_EQ(screen.cell(GameMode::OnePlayer, 30).picture.path, folder.path() + "/card/card30.gif");
-    EXPECT_EQ(screen.table(GameMode::OnePlayer).point, "4");
+    EXPECT_EQ(screen.cell(GameKind::OnePlayer, 30).picture.path, folder.path() + "/card/card30.gif");
+    EXPECT_EQ(screen.table(GameKind::OnePlayer).point, "4");
 }
 
 TEST_F(OnePlayerTurnTest, ABustTakesTheCardsOffPaysThePlayerAndCostsTwoLives)
@@ -256,14 +256,14 @@ TEST_F(OnePlayerTurnTest, ABustTakesTheCardsOffPaysThePlayerAndCostsTwoLives)
     turnOne({cards[0], cards[1], cards[2]});
     EXPECT_EQ(screen.messages, std::vector<std::string>{kBust});
     for (int p : cards) {
-        EXPECT_EQ(screen.cell(GameMode::OnePlayer, p).picture.kind, CellPicture::Kind::Nothing);
-        EXPECT_FALSE(screen.cell(GameMode::OnePlayer, p).clickable);
+        EXPECT_EQ(screen.cell(GameKind::OnePlayer, p).picture.kind, CellPicture::Kind::Nothing);
+        EXPECT_FALSE(screen.cell(GameKind::OnePlayer, p).clickable);
         EXPECT_FALSE(state.board[p].onTable);
     }
     EXPECT_EQ(state.scores[0], 9);
     EXPECT_EQ(state.lives, 3);
     EXPECT_EQ(screen.lives, "3");
-    EXPECT_EQ(screen.table(GameMode::OnePlayer).scores[0], "9");
+    EXPECT_EQ(screen.table(GameKind::OnePlayer).scores[0], "9");
     EXPECT_EQ(state.currentPlayer, 1);
 }
 
@@ -282,16 +282,16 @@ TEST_F(OnePlayerTurnTest, AStopIsScoredByTheTotalAndLaysTheCardsBack)
         screen = ScreenRecorder{};
         state.turnPoints = 77; // a stop at 15 or less leaves it as it was
         for (int card : c.cards)
-            TurnCard(game, GameMode::OnePlayer, card);
-        OnePlayerStop(game);
+            TurnCard(game, onePlayer, card);
+        OnePlayerStop(game, onePlayer);
         EXPECT_EQ(screen.messages, std::vector<std::string>{c.message});
         EXPECT_EQ(state.scores[0], c.points);
         EXPECT_EQ(state.turnPoints, c.total <= 15 ? 77 : c.points);
         EXPECT_EQ(state.lives, 5);
-        EXPECT_EQ(screen.table(GameMode::OnePlayer).point, "0");
+        EXPECT_EQ(screen.table(GameKind::OnePlayer).point, "0");
         for (int p : c.cards) {
-            EXPECT_EQ(screen.cell(GameMode::OnePlayer, p).picture.kind, CellPicture::Kind::Back);
-            EXPECT_TRUE(screen.cell(GameMode::OnePlayer, p).clickable);
+            EXPECT_EQ(screen.cell(GameKind::OnePlayer, p).picture.kind, CellPicture::Kind::Back);
+            EXPECT_TRUE(screen.cell(GameKind::OnePlayer, p).clickable);
             EXPECT_TRUE(state.board[p].onTable);
             EXPECT_FALSE(state.board[p].faceUp);
         }
@@ -301,7 +301,7 @@ TEST_F(OnePlayerTurnTest, AStopIsScoredByTheTotalAndLaysTheCardsBack)
 TEST_F(OnePlayerTurnTest, AStopAt18LetsTheSameCardsBeTurnedAgain)
 {
     turnOne({CardAt(kSpades, 10), CardAt(kSpades, 8)});
-    OnePlayerStop(game);
+    OnePlayerStop(game, onePlayer);
     turnOne({CardAt(kSpades, 10), CardAt(kSpades, 8)});
     EXPECT_EQ(state.cardTotal, 18);
     EXPECT_EQ(state.scores[0], 2);

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "shell/SaveFailedMessage.h"
 
 #include "games/TwoPlayerGame.h"
 #include "platform/DelimitedTextFile.h"
@@ -22,7 +23,7 @@ protected:
         FillSeat(state, 0);
         state.browsedRecord = NewPlayerRecord("ゆう", 1);
         FillSeat(state, 1);
-        DealTwoPlayerTable(game);
+        DealTwoPlayerTable(game, twoPlayer);
     }
 
     // Only the given table positions still hold a card.
@@ -45,10 +46,10 @@ protected:
 
 TEST_F(TwoPlayerGameTest, ChangePlayerAlternatesAndShowsWhoIsToMove)
 {
-    ChangePlayer(game);
+    ChangePlayer(game, twoPlayer);
     EXPECT_EQ(state.currentPlayer, 2);
     EXPECT_EQ(screen.playerToMove, 1);
-    ChangePlayer(game);
+    ChangePlayer(game, twoPlayer);
     EXPECT_EQ(state.currentPlayer, 1);
     EXPECT_EQ(screen.playerToMove, 0);
 }
@@ -57,9 +58,9 @@ TEST_F(TwoPlayerGameTest, ShowScoresWritesPlainDecimalText)
 {
     state.cardTotal = 17;
     state.scores = {0, 1234};
-    ShowScores(game);
-    EXPECT_EQ(screen.table(GameMode::TwoPlayer).point, "17");
-    EXPECT_EQ(screen.table(GameMode::TwoPlayer).scores, (std::array<std::string, 2>{"0", "1234"}));
+    ShowScores(game, twoPlayer);
+    EXPECT_EQ(screen.table(GameKind::TwoPlayer).point, "17");
+    EXPECT_EQ(screen.table(GameKind::TwoPlayer).scores, (std::array<std::string, 2>{"0", "1234"}));
 }
 
 TEST_F(TwoPlayerGameTest, AStopThatTakesTheLastCardsEndsTheGameWithoutStopPoints)
@@ -67,7 +68,7 @@ TEST_F(TwoPlayerGameTest, AStopThatTakesTheLastCardsEndsTheGameWithoutStopPoints
     leaveOnly({CardAt(S, 10), CardAt(S, 8)});
     state.scores = {10, 50};
     turnTwo({CardAt(S, 10), CardAt(S, 8)});
-    TwoPlayerStop(game);
+    TwoPlayerStop(game, twoPlayer);
 
     EXPECT_EQ(state.scores[0], 40) << "30 for the last card, nothing for the stop at 18";
     EXPECT_EQ(state.scores[1], 50);
@@ -75,14 +76,14 @@ TEST_F(TwoPlayerGameTest, AStopThatTakesTheLastCardsEndsTheGameWithoutStopPoints
     EXPECT_TRUE(state.gameOver);
     EXPECT_EQ(state.seats[1].wins, 1);
     EXPECT_EQ(state.seats[0].losses, 1);
-    EXPECT_EQ(screen.table(GameMode::TwoPlayer).scores[0], "40");
+    EXPECT_EQ(screen.table(GameKind::TwoPlayer).scores[0], "40");
 }
 
 TEST_F(TwoPlayerGameTest, ALowStopThatTakesTheLastCardsGivesTheOpponentNothing)
 {
     leaveOnly({CardAt(S, 2)});
     turnTwo({CardAt(S, 2)});
-    TwoPlayerStop(game);
+    TwoPlayerStop(game, twoPlayer);
     EXPECT_EQ(state.scores[0], 30);
     EXPECT_EQ(state.scores[1], 0);
     EXPECT_EQ(state.currentPlayer, 1) << "the turn does not pass first";
@@ -92,7 +93,7 @@ TEST_F(TwoPlayerGameTest, ALowStopThatTakesTheLastCardsGivesTheOpponentNothing)
 TEST_F(TwoPlayerGameTest, ATwentyOneThatTakesTheLastCardsScoresItsBonusFirst)
 {
     leaveOnly({CardAt(S, A), CardAt(S, K), CardAt(H, 2)});
-    ChangePlayer(game);
+    ChangePlayer(game, twoPlayer);
     turnTwo({CardAt(S, A), CardAt(S, K)});
     EXPECT_FALSE(state.gameOver) << "a card is still on the table";
     state.board[CardAt(H, 2)].onTable = false;
@@ -120,7 +121,7 @@ TEST_F(TwoPlayerGameTest, EqualScoresAfterTheAwardAreADrawForBoth)
     leaveOnly({CardAt(C, 3)});
     state.scores = {30, 60};
     turnTwo({CardAt(C, 3)});
-    TwoPlayerStop(game);
+    TwoPlayerStop(game, twoPlayer);
     EXPECT_EQ(screen.messages, (std::vector<std::string>{kLastCard, "引き分けです"}));
     EXPECT_EQ(state.seats[0].draws, 1);
     EXPECT_EQ(state.seats[1].draws, 1);
@@ -138,7 +139,7 @@ TEST_F(TwoPlayerGameTest, TheResultGoesIntoBothRecordsAndBothFiles)
     leaveOnly({CardAt(S, 4)});
     state.scores = {0, 25};
     turnTwo({CardAt(S, 4)});
-    TwoPlayerStop(game);
+    TwoPlayerStop(game, twoPlayer);
 
     const PlayerRecord& first = state.seats[0];
     EXPECT_EQ(first.versusHighScore, 500) << "a lower score leaves the high score";
@@ -165,7 +166,7 @@ TEST_F(TwoPlayerGameTest, SumsStopAtTheTopOfThe16BitRange)
     leaveOnly({CardAt(S, 4)});
     state.scores = {32760, 0};
     turnTwo({CardAt(S, 4)});
-    TwoPlayerStop(game);
+    TwoPlayerStop(game, twoPlayer);
     EXPECT_EQ(state.scores[0], 32767);
     EXPECT_EQ(state.seats[0].versusTotalScore, 32767);
     EXPECT_EQ(state.seats[0].wins, 32767);
@@ -180,7 +181,7 @@ TEST_F(TwoPlayerGameTest, AFileThatCannotBeWrittenIsReportedByName)
     std::filesystem::create_directory(blocked);
     leaveOnly({CardAt(S, 4)});
     turnTwo({CardAt(S, 4)});
-    TwoPlayerStop(game);
+    TwoPlayerStop(game, twoPlayer);
 
     ASSERT_EQ(screen.messages.size(), 3u);
     EXPECT_EQ(screen.messages[2], SaveFailedMessage(blocked));
@@ -232,9 +233,9 @@ TEST_F(TwoPlayerGameTest, AScriptedWholeGameEndsWithTheRightScoresAndRecords)
         SCOPED_TRACE("step " + std::to_string(i + 1));
         ASSERT_FALSE(state.gameOver);
         for (const auto& [suit, rank] : script[i].cards)
-            TurnCard(game, GameMode::TwoPlayer, CardAt(suit, rank));
+            TurnCard(game, twoPlayer, CardAt(suit, rank));
         if (script[i].stop)
-            TwoPlayerStop(game);
+            TwoPlayerStop(game, twoPlayer);
         EXPECT_EQ(state.currentPlayer, script[i].player);
         EXPECT_EQ(state.scores[0], script[i].first);
         EXPECT_EQ(state.scores[1], script[i].second);
@@ -244,7 +245,7 @@ TEST_F(TwoPlayerGameTest, AScriptedWholeGameEndsWithTheRightScoresAndRecords)
         EXPECT_FALSE(state.board[p].onTable) << p;
     EXPECT_EQ(std::vector<std::string>(screen.messages.end() - 2, screen.messages.end()),
         (std::vector<std::string>{kLastCard, "プレイヤー１の勝ちです"}));
-    EXPECT_EQ(screen.table(GameMode::TwoPlayer).scores, (std::array<std::string, 2>{"319", "267"}));
+    EXPECT_EQ(screen.table(GameKind::TwoPlayer).scores, (std::array<std::string, 2>{"319", "267"}));
 
     PlayerRecord first = NewPlayerRecord("あきら", 0);
     first.versusGames = 1;

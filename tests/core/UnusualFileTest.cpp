@@ -72,7 +72,7 @@ TEST_F(UnusualFileTest, AsAPlayerFileItReadsAsNoPlayerAtOnce)
         EXPECT_FALSE(DelimitedTextFile::read(playerFile()));
 
         // The selection window shows the ID as free.
-        PlayerSelection selection(game, GameMode::TwoPlayer);
+        PlayerSelection selection(game, twoPlayer);
         selection.load();
         for (int i = 0; i < 3; ++i)
             selection.next();

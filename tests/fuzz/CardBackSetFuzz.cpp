@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool read = ReadCardBackSet(folder + "input.ura", count, title);
 
     CardBackChooserState chooserState;
-    CardBackChooser chooser(game, chooserState, [](const std::string&) { return true; });
+    CardBackChooser chooser(game, fuzz.twoPlayer, chooserState, [](const std::string&) { return true; });
     Require(chooser.pickSet(game.dataFolder, "input.ura") == read, "the chooser and the reader disagree", input);
     if (read) {
         Require(chooser.view().title == title && chooserState.backSetCount == count,

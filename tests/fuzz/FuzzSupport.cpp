@@ -39,7 +39,7 @@ void RemoveRunFolder()
 
 } // namespace
 
-FuzzGame::FuzzGame() : game{state, screen, random, "", ""}
+FuzzGame::FuzzGame() : game{state, screen, files, random, "", ""}
 {
     if (RunFolder().empty()) {
         RunFolder() = MakeRunFolder();

@@ -6,32 +6,40 @@
 // libFuzzer keeps the input that stopped the run (crash-<hash>) and prints
 // what differed, so the input can be turned into a regression test.
 
-#include "platform/GameScreen.h"
+#include "games/TwoPlayerGame.h"
 #include "platform/RandomSource.h"
 #include "rules/GameContext.h"
+#include "rules/GameScreen.h"
 #include "rules/GameState.h"
+#include "rules/TableScreen.h"
+#include "shell/GameFilesOnDisk.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+// A table that shows nothing.
+class SilentTable : public TableScreen {
+public:
+    void showCell(int, const CellPicture&, bool) override {}
+    void setCellClickable(int, bool) override {}
+    void showPoint(const std::string&) override {}
+    void showScore(int, const std::string&) override {}
+    void showLives(const std::string&) override {}
+    void showPlayerToMove(int) override {}
+    void closeWindow() override {}
+};
+
 // A screen that shows nothing and answers every question with No.
 class SilentScreen : public GameScreen {
 public:
-    void showCell(GameMode, int, const CellPicture&, bool) override {}
-    void setCellClickable(GameMode, int, bool) override {}
-    void showPoint(GameMode, const std::string&) override {}
-    void showScore(GameMode, int, const std::string&) override {}
-    void showLives(const std::string&) override {}
-    void showPlayerToMove(int) override {}
     void showMessage(const std::string& text) override { lastMessage = text; }
     bool askYesNo(const std::string&) override { return false; }
     void showBonusPanel(const GameState&) override {}
     void openCardSound(const std::string&) override {}
     void playCardSound(const std::string&) override {}
     void closeCardSound(const std::string&) override {}
-    void closeGameWindow(GameMode) override {}
     void showMainMenu() override {}
     void endProgram() override {}
 
@@ -54,7 +62,10 @@ struct FuzzGame {
     GameState state;
     SilentScreen screen;
     FixedRandom random;
+    GameFilesOnDisk files{game};
     GameContext game;
+    SilentTable table;
+    TwoPlayerGame twoPlayer{game, table};
 };
 
 // The fuzzed bytes as they are.

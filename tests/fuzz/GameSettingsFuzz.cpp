@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 
 #include "platform/ProgramFolder.h"
-#include "shell/GameSettings.h"
+#include "shell/SettingsFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "FuzzSupport.h"
 
 #include "platform/AtomicFile.h"
-#include "players/PlayerRecord.h"
+#include "players/PlayerRecordFile.h"
 
 #include <optional>
 #include <sstream>

@@ -5,7 +5,7 @@
 #include "WidgetTestSupport.h"
 
 #include "games/frmMain.h"
-#include "players/PlayerRecord.h"
+#include "players/PlayerRecordFile.h"
 #include "rules/TableDeal.h"
 #include "rules/frmBonus.h"
 #include "shell/frmCopyRight.h"
@@ -88,7 +88,7 @@ protected:
         FillSeat(state, 0);
         state.browsedRecord = NewPlayerRecord("ゆう", 1);
         FillSeat(state, 1);
-        DealTwoPlayerTable(program->game());
+        DealTwoPlayerTable(program->game(), program->twoPlayerGame());
         program->showTwoPlayerGame();
         return *program->existingTwoPlayerWindow();
     }

@@ -74,7 +74,7 @@ class CardBackChooserWindowTest : public WidgetFixture {
 protected:
     CardBackChooserWindowTest() : workingFolder_(QDir::currentPath())
     {
-        MainMenuLoad(program->game()); // the default settings and the deck, as the main menu's Load
+        MainMenuLoad(program->game(), program->twoPlayerGame()); // the default settings and the deck, as the main menu's Load
         QDir::setCurrent(QString::fromStdString(folder.path()));
     }
     ~CardBackChooserWindowTest() override { QDir::setCurrent(workingFolder_); }
@@ -377,19 +377,19 @@ TEST_F(CardBackChooserWindowTest, AfterAPickTheNextTwoPlayerTableShowsTheNewBack
         ASSERT_EQ(ImageOf(table->Image1[p]), Picture(newBack)) << "position " << p;
 
     // The next ＳＴＡＲＴ deals the same back; a turned card shows the washi face.
-    DealTwoPlayerTable(program->game());
+    DealTwoPlayerTable(program->game(), program->twoPlayerGame());
     EXPECT_EQ(ImageOf(table->Image1[17]), Picture(newBack));
     const int card = CardAt(2, 11);
-    TurnCard(program->game(), GameMode::TwoPlayer, card);
+    TurnCard(program->game(), program->twoPlayerGame(), card);
     EXPECT_EQ(ImageOf(table->Image1[card]), Picture(TwoPlayerFacePath(washi + "/", card)));
     EXPECT_NE(Picture(TwoPlayerFacePath(washi + "/", card)), Picture(OnePlayerFacePath(folder.path(), card)))
         << "the two sets' faces differ, so the check means something";
 
     // The one-player game shows the new back, but keeps the faces of card/.
-    DealOnePlayerTable(program->game());
+    DealOnePlayerTable(program->game(), program->onePlayerGame());
     frmMain1& single = program->onePlayerWindow();
     EXPECT_EQ(ImageOf(single.Image1[1]), Picture(newBack));
-    TurnCard(program->game(), GameMode::OnePlayer, card);
+    TurnCard(program->game(), program->onePlayerGame(), card);
     EXPECT_EQ(ImageOf(single.Image1[card]), Picture(OnePlayerFacePath(folder.path(), card)));
 }
 

@@ -12,7 +12,7 @@
 #include "games/frmMain1.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtKeyboardFocusFrame.h"
-#include "players/PlayerRecord.h"
+#include "players/PlayerRecordFile.h"
 #include "rules/TableDeal.h"
 #include "shell/frmCopyRight.h"
 
@@ -48,7 +48,7 @@ protected:
 
     // Moves the focus to the cell of a table position with the arrows alone,
     // up or down to its row, then along it.
-    static void ArrowTo(GameWindow& window, int position)
+    static void ArrowTo(frmGameWindow& window, int position)
     {
         const GridPlace target = GridPlaceOf(position);
         for (int presses = 0; presses < 30; ++presses) {
@@ -218,7 +218,7 @@ TEST_F(GameWindowKeysTest, TabGoesRoundTheTableStopTotalNamesAndScoresAndBackToT
 TEST_F(GameWindowKeysTest, TheFocusFrameShowsOnlyOnceAKeyHasBeenUsedAndFollowsTheFocus)
 {
     frmMain& window = startTwoPlayerGame();
-    KeyboardFocusFrame* frame = window.focusFrame;
+    QtKeyboardFocusFrame* frame = window.focusFrame;
     const QImage before = window.grab().toImage();
 
     Click(window.Image1[CardAt(D, 10)]);
@@ -233,7 +233,7 @@ TEST_F(GameWindowKeysTest, TheFocusFrameShowsOnlyOnceAKeyHasBeenUsedAndFollowsTh
     PressKeyIn(&window, Qt::Key_Right);
     EXPECT_TRUE(frame->isArmed());
     ASSERT_EQ(frame->framedControl(), window.Image1[14]);
-    const int w = KeyboardFocusFrame::kWidth;
+    const int w = QtKeyboardFocusFrame::kWidth;
     EXPECT_EQ(frame->geometry(), window.Image1[14]->geometry().adjusted(-w, -w, w, w));
     const QImage framed = window.grab().toImage();
     const QPoint corner = window.centralWidget()->mapTo(&window, frame->geometry().topLeft());

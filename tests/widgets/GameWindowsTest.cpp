@@ -9,7 +9,7 @@
 #include "games/frmMain1.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtPictures.h"
-#include "players/PlayerRecord.h"
+#include "players/PlayerRecordFile.h"
 #include "rules/TableDeal.h"
 #include "shell/frmCopyRight.h"
 #include "shell/frmStaff.h"
@@ -174,7 +174,7 @@ TEST_F(GameWindowsTest, TheTwoPlayerWindowIsLaidOutAsDrawn)
 
 TEST_F(GameWindowsTest, TheOnePlayerWindowIsLaidOutAsDrawnWithItsTable120TwipsHigher)
 {
-    DealOnePlayerTable(program->game());
+    DealOnePlayerTable(program->game(), program->onePlayerGame());
     frmMain1& window = *program->existingOnePlayerWindow();
     ExpectWindowFrame(window, QString::fromUtf8("Flipstakes　一人用モード"), QColor(0, 128, 128),
         QString::fromUtf8("終了する(&E)"), 551);
@@ -243,14 +243,14 @@ TEST_F(GameWindowsTest, ADealDecodesTheBackPictureOnceNotFiftyTwoTimes)
 {
     program->twoPlayerWindow(); // its own pictures are loaded with it
     ClearPictureCache();
-    DealTwoPlayerTable(program->game());
+    DealTwoPlayerTable(program->game(), program->twoPlayerGame());
     EXPECT_EQ(DecodedPictureCount(), 1);
 }
 
 TEST_F(GameWindowsTest, AClickedCellShowsItsFaceUngreyedTakesNoMoreClicksAndAddsToTheTotal)
 {
     frmMain& window = startTwoPlayerGame();
-    ClickableLabel* cell = window.Image1[CardAt(D, 9)];
+    QtClickableLabel* cell = window.Image1[CardAt(D, 9)];
     Click(cell);
     const QPixmap face = LoadPictureFile(TwoPlayerFacePath(state().settings.cardFolder, CardAt(D, 9)),
         window.devicePixelRatioF());

@@ -3,6 +3,7 @@
 
 #include "PointerAndKeys.h"
 #include "WidgetTestSupport.h"
+#include "shell/SaveFailedMessage.h"
 
 #include "platform/ProgramFolder.h"
 #include "players/frmJoinup.h"
@@ -108,9 +109,9 @@ protected:
     }
 };
 
-std::unique_ptr<SelectionWindow> OpenWindow(QtProgram& program, GameMode mode)
+std::unique_ptr<SelectionWindow> OpenWindow(QtProgram& program, GameKind mode)
 {
-    if (mode == GameMode::TwoPlayer)
+    if (mode == GameKind::TwoPlayer)
         return std::make_unique<frmSelect>(program);
     return std::make_unique<frmSelect1>(program);
 }
@@ -118,9 +119,9 @@ std::unique_ptr<SelectionWindow> OpenWindow(QtProgram& program, GameMode mode)
 TEST_F(PlayerSelectionTest, BothWindowsAreLaidOutAsDrawnTheOnePlayerOne120TwipsFurtherLeft)
 {
     namespace L = frmSelectLayout;
-    for (GameMode mode : {GameMode::TwoPlayer, GameMode::OnePlayer}) {
+    for (GameKind mode : {GameKind::TwoPlayer, GameKind::OnePlayer}) {
         auto window = OpenWindow(*program, mode);
-        const bool two = mode == GameMode::TwoPlayer;
+        const bool two = mode == GameKind::TwoPlayer;
         SCOPED_TRACE(two ? "frmSelect" : "frmSelect1");
         EXPECT_STREQ(window->metaObject()->className(), two ? "frmSelect" : "frmSelect1");
         EXPECT_EQ(window->windowTitle(), QString::fromUtf8("プレイヤーセレクト"));
@@ -170,7 +171,7 @@ TEST_F(PlayerSelectionTest, BothWindowsAreLaidOutAsDrawnTheOnePlayerOne120TwipsF
 
 TEST_F(PlayerSelectionTest, WithoutPlayerFilesBothWindowsOpenOnAFreeIdZero)
 {
-    for (GameMode mode : {GameMode::TwoPlayer, GameMode::OnePlayer}) {
+    for (GameKind mode : {GameKind::TwoPlayer, GameKind::OnePlayer}) {
         state().seats[0].playerId = 5;
         state().browsedId = 9;
         auto window = OpenWindow(*program, mode);
@@ -372,11 +373,11 @@ TEST_F(PlayerSelectionTest, APlayerRegisteredUnderId61CanBeSeatedAsPlayer1)
 TEST_F(PlayerSelectionTest, TheOnePlayerWindowStopsAtId61)
 {
     state().settings.nextPlayerId = 70;
-    for (GameMode mode : {GameMode::OnePlayer, GameMode::TwoPlayer}) {
+    for (GameKind mode : {GameKind::OnePlayer, GameKind::TwoPlayer}) {
         auto window = OpenWindow(*program, mode);
         for (int i = 0; i < 80; ++i)
             window->lblNext_Click();
-        EXPECT_EQ(ShownOn(*window), NoPlayer(mode == GameMode::OnePlayer ? "61" : "70"));
+        EXPECT_EQ(ShownOn(*window), NoPlayer(mode == GameKind::OnePlayer ? "61" : "70"));
     }
 }
 

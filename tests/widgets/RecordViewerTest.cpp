@@ -7,7 +7,7 @@
 #include "games/frmMain.h"
 #include "games/frmMain1.h"
 #include "platform/QtFonts.h"
-#include "players/PlayerRecord.h"
+#include "players/PlayerRecordFile.h"
 #include "players/frmRecord.h"
 #include "shell/frmCopyRight.h"
 #include "shell/frmTitle.h"

@@ -6,7 +6,7 @@
 #include "PointerAndKeys.h"
 #include "WidgetTestSupport.h"
 
-#include "players/PlayerRecord.h"
+#include "players/PlayerRecordFile.h"
 #include "players/frmJoinup.h"
 #include "players/frmSelect.h"
 
@@ -83,9 +83,9 @@ protected:
     }
 };
 
-std::unique_ptr<SelectionWindow> OpenWindow(QtProgram& program, GameMode mode)
+std::unique_ptr<SelectionWindow> OpenWindow(QtProgram& program, GameKind mode)
 {
-    if (mode == GameMode::TwoPlayer)
+    if (mode == GameKind::TwoPlayer)
         return std::make_unique<frmSelect>(program);
     return std::make_unique<frmSelect1>(program);
 }
@@ -94,7 +94,7 @@ TEST_F(SelectionLookTest, EveryButtonShowsItsWholeTextInsideItsBorderEnabledOrNo
 {
     registerFile(1, "ゆう"); // ID 0 free, ID 1 taken: 決定 and 登録 each seen both ways
     program->state().settings.nextPlayerId = 2;
-    for (GameMode mode : {GameMode::TwoPlayer, GameMode::OnePlayer}) {
+    for (GameKind mode : {GameKind::TwoPlayer, GameKind::OnePlayer}) {
         auto window = OpenWindow(*program, mode);
         SCOPED_TRACE(window->metaObject()->className());
         for (int id : {0, 1}) {
@@ -202,7 +202,7 @@ double TopLeansLeft(QFont font, const QString& glyph)
 
 TEST_F(SelectionLookTest, TheIdCaptionDrawsAnIThatDoesNotLookLikeA1)
 {
-    for (GameMode mode : {GameMode::TwoPlayer, GameMode::OnePlayer}) {
+    for (GameKind mode : {GameKind::TwoPlayer, GameKind::OnePlayer}) {
         auto window = OpenWindow(*program, mode);
         SCOPED_TRACE(window->metaObject()->className());
         const QFont font = window->Label1->font();

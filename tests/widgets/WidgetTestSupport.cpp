@@ -2,7 +2,7 @@
 
 #include "games/frmMain.h"
 #include "games/frmMain1.h"
-#include "players/PlayerRecord.h"
+#include "players/PlayerRecordFile.h"
 #include "rules/TableDeal.h"
 #include "shell/frmCopyRight.h"
 
@@ -123,7 +123,7 @@ frmMain& GameWindowFixture::startTwoPlayerGame()
     FillSeat(state(), 0);
     state().browsedRecord = NewPlayerRecord("ゆう", 1);
     FillSeat(state(), 1);
-    DealTwoPlayerTable(program->game());
+    DealTwoPlayerTable(program->game(), program->twoPlayerGame());
     program->showTwoPlayerGame();
     return *program->existingTwoPlayerWindow();
 }
@@ -132,7 +132,7 @@ frmMain1& GameWindowFixture::startOnePlayerGame()
 {
     state().browsedRecord = NewPlayerRecord("ひかる", 0);
     FillSeat(state(), 0);
-    DealOnePlayerTable(program->game());
+    DealOnePlayerTable(program->game(), program->onePlayerGame());
     program->showOnePlayerGame();
     return *program->existingOnePlayerWindow();
 }

@@ -5,7 +5,7 @@
 
 #include "TestSupport.h"
 #include "platform/QtModal.h"
-#include "platform/QtProgram.h"
+#include "shell/QtProgram.h"
 
 #include <QAccessible>
 #include <QDialog>

@@ -11,7 +11,7 @@
 #include "games/frmMain1.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtKeyboardFocusFrame.h"
-#include "players/PlayerRecord.h"
+#include "players/PlayerRecordFile.h"
 #include "players/frmJoinup.h"
 #include "players/frmRecord.h"
 #include "players/frmSelect.h"
@@ -473,7 +473,7 @@ class ChooserKeysTest : public WidgetFixture {
 protected:
     ChooserKeysTest() : workingFolder_(QDir::currentPath())
     {
-        MainMenuLoad(program->game());
+        MainMenuLoad(program->game(), program->twoPlayerGame());
         QDir::setCurrent(QString::fromStdString(folder.path()));
     }
     ~ChooserKeysTest() override { QDir::setCurrent(workingFolder_); }

@@ -1,4 +1,4 @@
-#include "platform/GameScreen.h"
+#include "shell/SaveFailedMessage.h"
 
 std::string SaveFailedMessage(const std::string& path)
 {

@@ -1,19 +1,12 @@
-#include "players/PlayerRecord.h"
+#include "players/PlayerRecordFile.h"
 
 #include "platform/DelimitedTextFile.h"
 #include "rules/GameContext.h"
+#include "shell/SaveFailedMessage.h"
 
 #include <charconv>
 #include <filesystem>
 #include <system_error>
-
-PlayerRecord NewPlayerRecord(const std::string& name, std::int16_t id)
-{
-    PlayerRecord record;
-    record.playerName = name;
-    record.playerId = id;
-    return record;
-}
 
 namespace {
 

@@ -1,10 +1,11 @@
-#include "shell/GameSettings.h"
+#include "shell/SettingsFile.h"
 
 #include "platform/DelimitedTextFile.h"
 #include "platform/ProgramFolder.h"
-#include "players/PlayerRecord.h"
+#include "players/PlayerRecordFile.h"
 #include "rules/GameContext.h"
 #include "rules/Int16.h"
+#include "shell/SaveFailedMessage.h"
 
 GameSettings DefaultSettings(const std::string& programFolder)
 {

@@ -1,0 +1,25 @@
+#pragma once
+// The size and the place of the game's windows. Their outer sizes are laid
+// out for a Windows frame; the area inside is that size less the frame of a
+// sizable window (8 x 31 pixels) and its menu bar (20 pixels) where it has
+// one, but never so small that a control is cut off: it reaches 8 pixels
+// beyond the rightmost and the lowest control.
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+struct WindowFrame {
+    static constexpr int kWidth = 8;
+    static constexpr int kHeight = 31;
+    static constexpr int kMenuBarHeight = 20;
+    static constexpr int kControlMargin = 8;
+};
+
+// The area inside a window of the outer size whose controls cover `controls`.
+QSize WindowInnerSize(QSize outer, const QRect& controls, bool hasMenuBar = false);
+
+// Moves a top-level window to the middle of its screen (the primary screen
+// when it has none yet).
+void CentreOnScreen(QWidget* window);

@@ -1,0 +1,42 @@
+#pragma once
+// A registered player's file in the data folder, "Flipstakes" + ID + ".tsd":
+// one line of the record's 31 fields, the name in double quotes and 30
+// numbers; and the seats that records are copied into.
+
+#include "players/PlayerRecord.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct GameContext;
+struct GameState;
+class DelimitedTextFile;
+
+// The record's line, and a record from a line (false when a field is
+// missing or a number does not fit 16 bits).
+DelimitedTextFile PlayerRecordLine(const PlayerRecord& record);
+bool ParsePlayerRecord(DelimitedTextFile& line, PlayerRecord& record);
+
+// dataFolder + "/Flipstakes" + id + ".tsd"
+std::string PlayerFilePath(const std::string& dataFolder, std::int16_t id);
+
+// The ID whose player file has this name (a name PlayerFilePath forms, the
+// ID exactly as it writes it), or nothing.
+std::optional<std::int16_t> PlayerIdOfFileName(std::string_view fileName);
+
+// The highest ID that has a player file in the folder (readable or not), or
+// nothing when there is none.
+std::optional<std::int16_t> HighestPlayerFileId(const std::string& dataFolder);
+
+// Reads the player file of id into browsedRecord. False when there is no
+// readable record under this ID; browsedRecord is then left as it was.
+bool ReadPlayerRecord(GameContext& game, std::int16_t id);
+
+// Replaces the player's file with the record, safely. A failed write is
+// reported to the player with a message naming the file, and returns false.
+bool WritePlayerRecord(GameContext& game, const PlayerRecord& record);
+
+// seats(seat) becomes a copy of browsedRecord, then its versusGames rises by 1.
+void FillSeat(GameState& state, int seat);
