@@ -35,20 +35,10 @@ need_tools Xvfb xdotool
 [ -d "$sound_folder" ] || fail "no sound folder at $sound_folder"
 
 # ---------------------------------------------------------------------------
-# Layout of the game window, from its constant table (twips; 15 twips to
-# the pixel). Without a window manager a window's X geometry is its inner
-# area, the menu bar included.
-
-# The title, main menu, selection and registration: see x_session.sh.
-# frmMain, below the menu bar: the table cell at grid column c and row r is
-# {240 + 840c, 480 + 1080r, 615, 900}; imgEnd{8280, 5880, 1245, 765}. The
-# area below the menu bar is as tall as its lowest control, Label3{7440,
-# 7800, 2895, 255}, plus an 8-pixel margin (the window's nominal outer height
-# less a Windows frame is smaller), so the menu bar is the rest of the window.
-game_area_height=$(( (7800 + 255) / 15 + 8 ))
-cell_x() { centre $(( 240 + 840 * $1 )) 615; }
-cell_y() { centre $(( 480 + 1080 * $1 )) 900; }
-stop_x=$(centre 8280 1245);     stop_y=$(centre 5880 765)
+# Layout of the game window: see x_session.sh. The table cell at grid
+# column c and row r lies at cell_x_c, menu_bar + cell_y_r.
+cell_x() { eval echo "\$cell_x_$1"; }
+cell_y() { eval echo "\$cell_y_$1"; }
 # frmBonus: a click on the panel itself (its top left corner, outside every
 # label) closes it.
 bonus_x=4;                        bonus_y=4

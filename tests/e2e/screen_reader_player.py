@@ -205,7 +205,18 @@ def focused_in(root):
 
 CELL = re.compile(r"^([1-7])行([1-8])列 (.+)$")
 FACE = re.compile(r"^(スペード|ハート|ダイヤ|クラブ)の(A|[2-9]|10|J|Q|K)$")
-COLUMN_STEP, ROW_STEP = 840, 1080  # twips between the cells' edges
+
+
+
+def layout():
+    """Where the program lays out its controls, as its layout tool prints
+    them (FLIPSTAKES_LAYOUT): name=value pairs."""
+    printed = subprocess.run([os.environ["FLIPSTAKES_LAYOUT"]], check=True, capture_output=True, text=True).stdout
+    return {name: int(value) for name, value in re.findall(r"(\w+)=(-?\d+)", printed)}
+
+
+LAYOUT = layout()
+COLUMN_STEP, ROW_STEP = LAYOUT["column_step"], LAYOUT["row_step"]  # twips between the cells' edges
 ARROWS = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, -1), "Down": (0, 1)}
 
 

@@ -31,26 +31,14 @@ export FLIPSTAKES_TEST_RUN="$$.${EPOCHREALTIME/./}"
 
 millis() { local micros=${EPOCHREALTIME/./}; echo $(( micros / 1000 )); }
 
-# The middle of a control's box, in pixels, from its left (or top) and width
-# (or height) in twips (15 twips to the pixel).
-centre() { echo $(( ($1 + $2 / 2) / 15 )); }
-
-# The controls the tests click, from the windows' constant tables: the
-# middle of each box, relative to its window's inner area (without a window
-# manager a window's X geometry is its inner area).
-# frmTitle: all of it is picMain; the window is one frame box, 5760 x 1380.
-title_x=$(centre 0 5760);       title_y=$(centre 0 1380)
-# frmCopyRight: lblBattle{1080, 1440, 2535, 495}, lblEnd{1080, 3600, 2535, 495}.
-start_x=$(centre 1080 2535);    start_y=$(centre 1440 495)
-exit_x=$(centre 1080 2535);     exit_y=$(centre 3600 495)
-# frmSelect: lblSelect{1080, 240, 1215, 615}, lblJoinup{2640, 240, 1215, 615},
-# lblNext{4080, 240, 615, 615}.
-select_x=$(centre 1080 1215);   select_y=$(centre 240 615)
-joinup_x=$(centre 2640 1215);   joinup_y=$(centre 240 615)
-next_x=$(centre 4080 615);      next_y=$(centre 240 615)
-# frmJoinup: txtName{240, 840, 3015, 270}, btnOK{3720, 720, 975, 495}.
-name_x=$(centre 240 3015);      name_y=$(centre 840 270)
-ok_x=$(centre 3720 975);        ok_y=$(centre 720 495)
+# Where the tests click: the middle of each control they use, relative to
+# its window's inner area (without a window manager a window's X geometry is
+# its inner area), printed by the layout tool from the windows' own layout
+# tables (tests/e2e/print_layout.cpp): title_x/_y, start_, exit_, select_,
+# joinup_, next_, name_, ok_, stop_, cell_x_<column>, cell_y_<row> and
+# game_area_height.
+[ -x "${FLIPSTAKES_LAYOUT:-}" ] || { echo "FLIPSTAKES_LAYOUT names no layout tool" >&2; exit 1; }
+eval "$("$FLIPSTAKES_LAYOUT")"
 
 # The processes that carry the mark, other than this script and the subshell
 # it may be called in, one per line as "pid command"; the pids are also kept
