@@ -19,11 +19,15 @@ Every GIF is drawn twice, at its own size and at twice that size
 ("name@2x.gif"), so that high-density screens get sharp pictures rather than
 enlarged ones. Shapes are drawn on a canvas several times larger and averaged
 down; text is set at the final size so that the font's hinting keeps small
-letters crisp. Everything is deterministic: running the script again gives
+letters crisp (only the ten in the card corners, too narrow for any font at
+the single size, is drawn there pixel by pixel). Everything is deterministic: running the script again gives
 the same files.
 
 The fonts come from Debian font packages (see FONTS below) and are checked
-before anything is drawn. With --contact-sheet PATH the script also writes
+before anything is drawn. So is the corner index of every ten, which has two
+digits where the other ranks have one: if, at any size, in either set or
+corner, it comes within a pixel of the card's border or of a pip, the script
+stops and writes nothing. With --contact-sheet PATH the script also writes
 one PNG showing every face and back of both sets, for looking the decks over.
 """
 
@@ -36,7 +40,7 @@ import sys
 import wave
 
 try:
-    from PIL import Image, ImageDraw, ImageFont
+    from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 except ImportError:
     sys.exit("make_artwork.py needs Pillow: apt-get install python3-pil, "
              "and run the script with /usr/bin/python3")
@@ -205,12 +209,16 @@ def save_gif(img, path, colours=256):
     to_palette(img, colours).save(path, format="GIF")
 
 
+# every GIF is drawn at its own size and at twice that size
+SCALES = (1, 2)
+
+
 def save_gif_pair(path, draw, colours=256):
-    """draw(scale) gives the picture at scale 1 and 2; writes path and its
+    """draw(scale) gives the picture at each of SCALES; writes path and its
     '@2x' twin."""
-    save_gif(draw(1), path, colours)
     stem, ext = os.path.splitext(path)
-    save_gif(draw(2), stem + "@2x" + ext, colours)
+    for scale in SCALES:
+        save_gif(draw(scale), path if scale == 1 else f"{stem}@{scale}x{ext}", colours)
 
 
 def mix(a, b, t):
@@ -351,32 +359,80 @@ def draw_pips(cv, suit, rank, colour, size, col_dx, top, bottom):
         draw_suit(cv, SUITS[suit], cx + col * col_dx, y, size, colour, flip)
 
 
-def rank_mask(rank, style, scale):
-    """The rank in the corner as an 'L' mask, with the ink's top left at (0, 0).
+def draw_face_pips(cv, suit, rank, colour, style):
+    draw_pips(cv, suit, rank, colour, style["pip"], style["pip_dx"], style["pip_top"],
+              style["pip_bottom"])
 
-    "10" has a plain bar for its one so that it fits the narrow corner."""
-    fnt = font(style["rank_font"], style["rank_size"] * scale)
-    if rank == 10:
-        zero = text_mask((40 * scale, 40 * scale), "0", fnt, 0, 0)
-        zb = zero.getbbox()
-        h = zb[3] - zb[1]
-        bar_w = style["ten_bar"] * scale
-        gap = scale
-        m = Image.new("L", (bar_w + gap + zb[2], h), 0)
-        d = ImageDraw.Draw(m)
-        d.rectangle([0, 0, bar_w - 1, h - 1], fill=255)
-        m.paste(zero.crop((0, zb[1], zb[2], zb[3])), (bar_w + gap, 0))
+
+# The ten's two digits must fit where the other ranks have one: the index
+# column stands between the card's edge and the first column of pips, and at
+# the single size only the pixels x = 2 to 8 keep a clear pixel from both (and
+# on the top row, from the rounded corner, only x = 4 to 8). No font hints
+# two digits into seven pixels, so there the ten is drawn pixel by pixel: a
+# one with a two-pixel stem whose top is cut like a flag, starting a row
+# below the zero so that it keeps off the rounded corner, and a narrow zero
+# with one-pixel sides. Its top and bottom are those of the other ranks'
+# digits. check_ten_index makes sure it keeps clear.
+TEN_SINGLE = (
+    "....##.",
+    ".#.#..#",
+    "##.#..#",
+    "##.#..#",
+    "##.#..#",
+    "##.#..#",
+    "##.#..#",
+    "##.#..#",
+    "##..##.",
+)
+
+
+def ten_mask(style, scale):
+    """The ten for the corner as an 'L' mask as high as the font's zero, with
+    the ink's top left at (0, 0).
+
+    At the single size it is TEN_SINGLE. Larger, the one is a bar (1.5 units
+    wide, its top left corner cut away like a flag) and the zero is the
+    font's own, drawn eight times larger and averaged down to 5 units wide."""
+    s = scale
+    zero = text_mask((40 * s, 40 * s), "0", font(style["rank_font"], style["rank_size"] * s),
+                     0, 0)
+    zb = zero.getbbox()
+    h = zb[3] - zb[1]
+    if s == 1:
+        m = Image.new("L", (max(len(row) for row in TEN_SINGLE), h), 0)
+        for y, row in enumerate(TEN_SINGLE):
+            for x, c in enumerate(row):
+                if c == "#":
+                    m.putpixel((x, y), 255)
         return m
+    bar_w, cut, gap, zero_w = round(1.5 * s), s, s, 5 * s
+    big = text_mask((320 * s, 320 * s), "0",
+                    font(style["rank_font"], style["rank_size"] * s * 8), 0, 0)
+    narrow = big.crop(big.getbbox()).resize((zero_w, h), Image.Resampling.BOX)
+    m = Image.new("L", (bar_w + gap + zero_w, h), 0)
+    d = ImageDraw.Draw(m)
+    d.rectangle([0, 0, bar_w - 1, h - 1], fill=255)
+    for y in range(cut):
+        d.rectangle([0, y, cut - 1 - y, y], fill=0)
+    m.paste(narrow, (bar_w + gap, 0))
+    return m
+
+
+def rank_mask(rank, style, scale):
+    """The rank in the corner as an 'L' mask, with the ink's top left at (0, 0)."""
+    if rank == 10:
+        return ten_mask(style, scale)
+    fnt = font(style["rank_font"], style["rank_size"] * scale)
     text = RANK_TEXT.get(rank, str(rank))
     m = text_mask((40 * scale, 40 * scale), text, fnt, 0, 0)
     return m.crop(m.getbbox())
 
 
-def add_corner_index(img, suit, rank, colour, style, scale):
-    """Rank and small suit in the top left corner and, turned round, in the
-    bottom right one."""
+def corner_index(suit, rank, style, scale, parts=("rank", "suit")):
+    """The index as 'L' tiles with where their top left goes on the card:
+    the rank above the small suit for the top left corner and the same turned
+    round for the bottom right one. `parts` leaves out the rank or the suit."""
     s = scale
-    w, h = img.size
     rm = rank_mask(rank, style, s)
     col_w = style["index_w"] * s           # width of the index column
     x0 = style["index_x"] * s
@@ -385,11 +441,19 @@ def add_corner_index(img, suit, rank, colour, style, scale):
     pm = suit_mask(SUITS[suit], pip * s, (col_w, round(pip * 1.2 * s)))
     tile = Image.new("L", (col_w, y0 + rm.height + style["index_gap"] * s + pm.height), 0)
     rx = max(0, (col_w - rm.width) // 2)
-    tile.paste(rm, (rx, y0))
-    tile.paste(pm, (0, y0 + rm.height + style["index_gap"] * s))
-    paint(img, colour, tile, (x0, 0))
-    turned = tile.rotate(180)
-    paint(img, colour, turned, (w - x0 - col_w, h - tile.height))
+    if "rank" in parts:
+        tile.paste(rm, (rx, y0))
+    if "suit" in parts:
+        tile.paste(pm, (0, y0 + rm.height + style["index_gap"] * s))
+    w, h = CARD_W * s, CARD_H * s
+    return [(tile, (x0, 0)), (tile.rotate(180), (w - x0 - col_w, h - tile.height))]
+
+
+def add_corner_index(img, suit, rank, colour, style, scale):
+    """Rank and small suit in the top left corner and, turned round, in the
+    bottom right one."""
+    for tile, at in corner_index(suit, rank, style, scale):
+        paint(img, colour, tile, at)
 
 
 # --------------------------------------------------------------------------
@@ -402,13 +466,16 @@ STD = {
     "black": (22, 22, 28),
     "rank_font": "sans-bold",
     "rank_size": 12,
-    "ten_bar": 2,
     "index_x": 1,
     "index_y": 2,
     "index_w": 10,
     "index_gap": 2,
     "index_pip": 6,
     "pip": 7.4,
+    "pip_dx": 6.0,
+    "pip_top": 9.5,
+    "pip_bottom": 50.5,
+    "corner_radius": 2.6,
     "gold": (226, 168, 30),
     "skin": (250, 218, 184),
 }
@@ -542,14 +609,14 @@ def standard_face(index, scale):
     suit, rank = suit_and_rank(index)
     colour = st["red"] if is_red(suit) else st["black"]
     cv = Canvas(CARD_W, CARD_H, scale)
-    card_outline(cv, st["edge"], st["paper"])
+    card_outline(cv, st["edge"], st["paper"], st["corner_radius"])
     if rank == 1:
         draw_suit(cv, SUITS[suit], CARD_W / 2, CARD_H / 2, 21, colour)
         if suit == 1:
             # the ace of spades wears a thin ring
             cv.ring(CARD_W / 2, CARD_H / 2, 14.2, 0.7, colour)
     elif rank <= 10:
-        draw_pips(cv, suit, rank, colour, st["pip"], 6.0, 9.5, 50.5)
+        draw_face_pips(cv, suit, rank, colour, st)
     else:
         fx, fy, fw, fh = 11, 4, 19, 52
         cv.rect(fx, fy, fx + fw, fy + fh, colour)
@@ -582,13 +649,16 @@ WASHI = {
     "black": (30, 28, 34),
     "rank_font": "pop",
     "rank_size": 11,
-    "ten_bar": 2,
     "index_x": 1,
     "index_y": 2,
     "index_w": 10,
     "index_gap": 2,
     "index_pip": 6,
     "pip": 7.4,
+    "pip_dx": 6.0,
+    "pip_top": 9.5,
+    "pip_bottom": 50.5,
+    "corner_radius": 2,
     "gold": (196, 150, 60),
 }
 
@@ -655,14 +725,14 @@ def washi_face(index, scale):
     suit, rank = suit_and_rank(index)
     colour = st["red"] if is_red(suit) else st["black"]
     cv = Canvas(CARD_W, CARD_H, scale)
-    card_outline(cv, st["edge"], st["paper"], radius=2)
+    card_outline(cv, st["edge"], st["paper"], st["corner_radius"])
     washi_paper(cv, 1000 + index, st["paper"], st["edge"])
     post = []
     if rank == 1:
         enso(cv, CARD_W / 2, CARD_H / 2, 12.5, 2.6, st["black"], start=-70 + suit * 25)
         draw_suit(cv, SUITS[suit], CARD_W / 2, CARD_H / 2, 14, colour)
     elif rank <= 10:
-        draw_pips(cv, suit, rank, colour, st["pip"], 6.0, 9.5, 50.5)
+        draw_face_pips(cv, suit, rank, colour, st)
     else:
         # a hanging scroll: mounting, paper, rods at both ends
         fx, fy, fw, fh = 11.5, 3.5, 18, 53
@@ -696,6 +766,64 @@ def washi_face(index, scale):
                       x * scale, y * scale, (250, 236, 220), "mm")
     add_corner_index(img, suit, rank, colour, st, scale)
     return img
+
+
+# --------------------------------------------------------------------------
+# The ten's index must stand clear
+
+def check_ten_index():
+    """Stops the script unless, on every ten of both sets at every size, the
+    corner index (the rank and the small suit, in both corners) lies inside
+    the card with at least one clear pixel, sides and corners counted, between
+    it and the card's border and between it and the pips.
+
+    The border and the pips are drawn by the faces' own calls (card_outline,
+    draw_face_pips) in white on black and averaged down as the faces are; any
+    pixel they reach at all counts, and so does any pixel the index reaches.
+    The index tiles and their places come from corner_index, which paints the
+    faces."""
+    def reached(mask):
+        return mask.point(lambda v: 255 if v else 0)
+
+    def drawn(scale, draw):
+        cv = Canvas(CARD_W, CARD_H, scale, background=(0, 0, 0))
+        draw(cv)
+        return reached(cv.result().convert("L"))
+
+    white, black = (255, 255, 255), (0, 0, 0)
+    problems = []
+    for set_name, style in (("standard", STD), ("washi", WASHI)):
+        for scale in SCALES:
+            w, h = CARD_W * scale, CARD_H * scale
+            border = drawn(scale, lambda cv: card_outline(cv, white, black,
+                                                          style["corner_radius"]))
+            for suit in SUITS:
+                pips = drawn(scale, lambda cv: draw_face_pips(cv, suit, 10, white, style))
+                for part in ("rank", "suit"):
+                    placed = corner_index(suit, 10, style, scale, parts=(part,))
+                    for (tile, (x, y)), corner in zip(placed, ("top left", "bottom right")):
+                        where = (f"{set_name} ten of {SUITS[suit]}s at {scale}x, "
+                                 f"{corner} corner: the {part}")
+                        ink = tile.getbbox()
+                        if ink is None:
+                            problems.append(f"{where} is missing")
+                            continue
+                        if (x + ink[0] < 0 or y + ink[1] < 0 or x + ink[2] > w
+                                or y + ink[3] > h):
+                            problems.append(f"{where} reaches outside the card")
+                            continue
+                        card = Image.new("L", (w, h), 0)
+                        card.paste(reached(tile), (x, y))
+                        for name, other in (("border", border), ("pips", pips)):
+                            near = other.filter(ImageFilter.MaxFilter(3))
+                            touch = ImageChops.multiply(card, near).getbbox()
+                            if touch:
+                                problems.append(f"{where} touches the {name} in the "
+                                                f"pixels {touch[:2]} to "
+                                                f"{(touch[2] - 1, touch[3] - 1)}")
+    if problems:
+        sys.exit("make_artwork.py: the tens' corner index does not stand clear; "
+                 "nothing was written:\n  " + "\n  ".join(problems))
 
 
 # --------------------------------------------------------------------------
@@ -1288,6 +1416,7 @@ def out(*parts):
 
 
 def make_all():
+    check_ten_index()
     for folder, face, backs, files in CARD_SETS:
         for i in range(1, 53):
             save_gif_pair(out(folder, f"card{i}.gif"), lambda s, i=i: face(i, s))
