@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Draws every picture and the card sound of Flipstakes.
 
-Run from anywhere with Debian's Python and Pillow (package python3-pil):
+Run from anywhere with Debian's Python, Pillow and fontTools (packages
+python3-pil and python3-fonttools):
 
     /usr/bin/python3 tools/artwork/make_artwork.py [--contact-sheet sheet.png]
 
@@ -12,16 +13,19 @@ It rewrites, under the top folder of the repository:
   card/washi/      the washi set: faces card1..52, backs ura0..2, set file
   sound/card.wav   the card-turn sound
   assets/          pictures built into the program: title frames, credits,
-                   stop picture, sun-and-island picture, window icon,
-                   launcher icons
+                   stop picture, sun-and-island picture, window icon
+  assets/desktop/  the launcher icons: flipstakes-16.png .. flipstakes-256.png
+                   (16, 22, 24, 32, 48, 64, 128 and 256 pixels; a spade below
+                   32, where the name cannot be read) and flipstakes.svg, the
+                   256-pixel drawing with its letters as outlines
 
 Every GIF is drawn twice, at its own size and at twice that size
 ("name@2x.gif"), so that high-density screens get sharp pictures rather than
 enlarged ones. Shapes are drawn on a canvas several times larger and averaged
 down; text is set at the final size so that the font's hinting keeps small
 letters crisp (only the ten in the card corners, too narrow for any font at
-the single size, is drawn there pixel by pixel). Everything is deterministic: running the script again gives
-the same files.
+the single size, is drawn there pixel by pixel). Everything is
+deterministic: running the script again gives the same files.
 
 The fonts come from Debian font packages (see FONTS below) and are checked
 before anything is drawn. So is the corner index of every ten, which has two
@@ -44,6 +48,16 @@ try:
 except ImportError:
     sys.exit("make_artwork.py needs Pillow: apt-get install python3-pil, "
              "and run the script with /usr/bin/python3")
+
+try:
+    from fontTools.pens.boundsPen import BoundsPen
+    from fontTools.pens.svgPathPen import SVGPathPen
+    from fontTools.pens.transformPen import TransformPen
+    from fontTools.ttLib import TTFont
+except ImportError:
+    sys.exit("make_artwork.py needs fontTools for the outlines of the letters in the "
+             "scalable icon: apt-get install python3-fonttools, and run the script with "
+             "/usr/bin/python3")
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -1224,40 +1238,138 @@ def yameru(scale):
 # --------------------------------------------------------------------------
 # The window icon and the launcher icons: the name on white, in two lines
 
+ICON_NAME = ("Quil", "lorne")
+ICON_FONT = "sans-bold"
+ICON_RIM = (96, 96, 104)
+# The launcher icons come in these sizes, and as SVG. Below ICON_NAME_FROM
+# pixels the name cannot be read (its letters fall apart into "Qu il"), so
+# the small ones show instead a spade, drawn as on the cards, on the same
+# white tile.
+LAUNCHER_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+ICON_NAME_FROM = 32
+ICON_SPADE = 0.66  # the spade's height, in the icon's size
+# Pillow's rounded corners can differ by a pixel from one corner to the next.
+# Below this size, where a pixel shows, the rounded tile is made of its top
+# left quarter turned over; the larger icons keep the corners they were first
+# drawn with.
+ICON_MIRRORED_BELOW = 48
+
+
+def icon_rim_width(px):
+    return max(1, round(px / 32))
+
+
+def icon_name_block(size):
+    """Both lines of the name in size-pixel letters, each centred and set on
+    its baseline one line height below the one before, as a mask cropped to
+    the ink."""
+    f = font(ICON_FONT, size)
+    line_h = round(size * 1.0)
+    m = Image.new("L", (size * 6, size * 3), 0)
+    md = ImageDraw.Draw(m)
+    for i, t in enumerate(ICON_NAME):
+        b = ink_box(t, f)
+        x = round((m.width - (b[2] - b[0])) / 2 - b[0])
+        md.text((x, i * line_h), t, font=f, fill=255)
+    return m.crop(m.getbbox())
+
+
+def icon_name_size(px):
+    """The largest letter size at which the name fits inside the rim with a
+    margin."""
+    room = px - 2 * icon_rim_width(px) - max(2, round(px * 0.1))
+    size = 4
+    while max(icon_name_block(size + 1).size) <= room:
+        size += 1
+    return size
+
+
 def icon(px, rounded=False):
-    """The icon at px x px pixels."""
+    """The icon at px x px pixels: the window icon with square corners, the
+    launcher icons with rounded ones."""
     img = Image.new("RGBA", (px, px), (0, 0, 0, 0) if rounded else (255, 255, 255, 255))
     d = ImageDraw.Draw(img)
-    border = max(1, round(px / 32))
+    border = icon_rim_width(px)
     radius = px * 0.16 if rounded else 0
     if rounded:
-        d.rounded_rectangle([0, 0, px - 1, px - 1], radius=radius, fill=(96, 96, 104, 255))
+        d.rounded_rectangle([0, 0, px - 1, px - 1], radius=radius, fill=ICON_RIM + (255,))
         d.rounded_rectangle([border, border, px - 1 - border, px - 1 - border],
                             radius=max(0, radius - border), fill=(255, 255, 255, 255))
+        if px < ICON_MIRRORED_BELOW:
+            q = img.crop((0, 0, (px + 1) // 2, (px + 1) // 2))
+            img.paste(q.transpose(Image.Transpose.FLIP_LEFT_RIGHT), (px - q.width, 0))
+            q = img.crop((0, 0, px, q.height))
+            img.paste(q.transpose(Image.Transpose.FLIP_TOP_BOTTOM), (0, px - q.height))
     else:
-        d.rectangle([0, 0, px - 1, px - 1], fill=(96, 96, 104, 255))
+        d.rectangle([0, 0, px - 1, px - 1], fill=ICON_RIM + (255,))
         d.rectangle([border, border, px - 1 - border, px - 1 - border], fill=(255, 255, 255, 255))
-    lines = ("Quil", "lorne")
-    room = px - 2 * border - max(2, round(px * 0.1))
-
-    def block(size):
-        """Both lines set on their baselines, as a mask cropped to the ink."""
-        f = font("sans-bold", size)
-        line_h = round(size * 1.0)
-        m = Image.new("L", (size * 6, size * 3), 0)
-        md = ImageDraw.Draw(m)
-        for i, t in enumerate(lines):
-            b = ink_box(t, f)
-            x = round((m.width - (b[2] - b[0])) / 2 - b[0])
-            md.text((x, i * line_h), t, font=f, fill=255)
-        return m.crop(m.getbbox())
-
-    size = 4
-    while max(block(size + 1).size) <= room:
-        size += 1
-    m = block(size)
+    if px < ICON_NAME_FROM:
+        # centred across; its foot ends on a whole pixel, so that it is not
+        # grey (a filled polygon reaches one fine pixel past its edge)
+        size = px * ICON_SPADE
+        bottom = round(px / 2 + size / 2) - 1 / SS
+        cv = Canvas(px, px, 1, background=(0, 0, 0))
+        draw_suit(cv, "spade", px / 2, bottom - size / 2, size, (255, 255, 255))
+        paint(img, (0, 0, 0, 255), cv.result().convert("L"))
+        return img
+    m = icon_name_block(icon_name_size(px))
     paint(img, (0, 0, 0, 255), m, ((px - m.width) // 2, (px - m.height) // 2))
     return img
+
+
+def svg_number(v):
+    text = f"{v:.2f}".rstrip("0").rstrip(".")
+    return "0" if text in ("", "-0") else text
+
+
+def icon_svg(px=256):
+    """The launcher icon as SVG 1.1 markup: the px-pixel drawing, with the
+    rim and the tile as rounded rectangles and the name's letters as
+    outlines taken from the font file, at the size and in the places the
+    PNG of that size sets them. Nothing outside the file is referred to."""
+    n = svg_number
+    border = icon_rim_width(px)
+    radius = px * 0.16
+    size = icon_name_size(px)
+    ttf = TTFont(FONTS[ICON_FONT][0])
+    glyphs = ttf.getGlyphSet()
+    cmap = ttf.getBestCmap()
+    upem = ttf["head"].unitsPerEm
+    k = size / upem
+    # where each letter stands on its line, as Pillow (which sets the PNGs'
+    # letters) lays the line out at one pixel per font unit, kerning included
+    layout = font(ICON_FONT, upem)
+    lines = []
+    for i, text in enumerate(ICON_NAME):
+        placed = [(cmap[ord(ch)], k * (layout.getlength(text[:j + 1]) - layout.getlength(ch)))
+                  for j, ch in enumerate(text)]
+        bounds = BoundsPen(glyphs)
+        for name, x in placed:
+            glyphs[name].draw(TransformPen(bounds, (k, 0, 0, -k, x, i * size)))
+        lines.append((i * size, placed, bounds.bounds))
+    # each line centred on the same axis, the block of both centred on the tile
+    top = min(b[1] for _, _, b in lines)
+    bottom = max(b[3] for _, _, b in lines)
+    dy = px / 2 - (top + bottom) / 2
+    paths = []
+    for baseline, placed, (x0, _, x1, _) in lines:
+        dx = px / 2 - (x0 + x1) / 2
+        pen = SVGPathPen(glyphs, ntos=n)
+        for name, x in placed:
+            glyphs[name].draw(TransformPen(pen, (k, 0, 0, -k, dx + x, dy + baseline)))
+        paths.append(f'  <path fill="#000000" d="{pen.getCommands()}"/>')
+    rim = "#%02x%02x%02x" % ICON_RIM
+    return "\n".join([
+        '<?xml version="1.0" encoding="UTF-8"?>',
+        f'<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="{px}" height="{px}" '
+        f'viewBox="0 0 {px} {px}">',
+        f'  <rect width="{px}" height="{px}" rx="{n(radius)}" fill="{rim}"/>',
+        f'  <rect x="{border}" y="{border}" width="{px - 2 * border}" height="{px - 2 * border}" '
+        f'rx="{n(radius - border)}" fill="#ffffff"/>',
+        *paths,
+        "</svg>",
+        "",
+    ])
 
 
 # --------------------------------------------------------------------------
@@ -1434,10 +1546,13 @@ def make_all():
     save_gif_pair(out("assets", "yameru.gif"), yameru)
     save_gif_pair(out("assets", "island.gif"), island)
     save_gif_pair(out("assets", "icon.gif"), lambda s: icon(32 * s).convert("RGB"), colours=16)
-    for px in (48, 64, 128, 256):
+    for px in LAUNCHER_SIZES:
         path = out("assets", "desktop", f"flipstakes-{px}.png")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         icon(px, rounded=True).save(path, optimize=True)
+    with open(out("assets", "desktop", "flipstakes.svg"), "w", encoding="utf-8",
+              newline="\n") as f:
+        f.write(icon_svg(max(LAUNCHER_SIZES)))
 
     card_sound(out("sound", "card.wav"))
 
