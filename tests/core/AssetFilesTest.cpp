@@ -217,7 +217,7 @@ TEST(AssetFilesTest, TheWindowIconHasNoMoreThanSixteenColours)
 TEST(AssetFilesTest, TheLauncherIconsArePngsOfTheSizeTheirNameGives)
 {
     const Bytes signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    for (const unsigned size : {48u, 64u, 128u, 256u}) {
+    for (const unsigned size : {16u, 22u, 24u, 32u, 48u, 64u, 128u, 256u}) {
         const std::string path = "assets/desktop/flipstakes-" + std::to_string(size) + ".png";
         SCOPED_TRACE(path);
         const auto bytes = ReadBytes(kRepo / path);
@@ -227,6 +227,26 @@ TEST(AssetFilesTest, TheLauncherIconsArePngsOfTheSizeTheirNameGives)
         EXPECT_EQ(std::string(bytes->begin() + 12, bytes->begin() + 16), "IHDR");
         EXPECT_EQ(Be32(*bytes, 16), size);
         EXPECT_EQ(Be32(*bytes, 20), size);
+    }
+}
+
+// A desktop draws the scalable icon with whatever SVG renderer it has, from
+// wherever the icon was installed: it must be plain SVG 1.1 that scales by
+// its viewBox and needs nothing beside it (no linked or embedded pictures, no
+// fonts, no text to set).
+TEST(AssetFilesTest, TheScalableLauncherIconIsSvgThatNeedsNothingBesideIt)
+{
+    const auto bytes = ReadBytes(kRepo / "assets/desktop/flipstakes.svg");
+    ASSERT_TRUE(bytes);
+    const std::string svg(bytes->begin(), bytes->end());
+    EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
+    EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\""),
+              std::string::npos);
+    EXPECT_NE(svg.find("viewBox=\"0 0 256 256\""), std::string::npos);
+    EXPECT_NE(svg.find("<path "), std::string::npos) << "the name's letters as outlines";
+    for (const std::string needsSomethingElse :
+         {"href", "<image", "<text", "<font", "@font-face", "url(", "<script", "<!ENTITY"}) {
+        EXPECT_EQ(svg.find(needsSomethingElse), std::string::npos) << needsSomethingElse;
     }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Draws every picture and the card sound of Flipstakes.
 
-Run from anywhere with Debian's Python and Pillow (package python3-pil):
+Run from anywhere with Debian's Python, Pillow and fontTools (packages
+python3-pil and python3-fonttools):
 
     /usr/bin/python3 tools/artwork/make_artwork.py [--contact-sheet sheet.png]
 
@@ -12,18 +13,25 @@ It rewrites, under the top folder of the repository:
   card/washi/      the washi set: faces card1..52, backs ura0..2, set file
   sound/card.wav   the card-turn sound
   assets/          pictures built into the program: title frames, credits,
-                   stop picture, sun-and-island picture, window icon,
-                   launcher icons
+                   stop picture, sun-and-island picture, window icon
+  assets/desktop/  the launcher icons: flipstakes-16.png .. flipstakes-256.png
+                   (16, 22, 24, 32, 48, 64, 128 and 256 pixels; a spade below
+                   32, where the name cannot be read) and flipstakes.svg, the
+                   256-pixel drawing with its letters as outlines
 
 Every GIF is drawn twice, at its own size and at twice that size
 ("name@2x.gif"), so that high-density screens get sharp pictures rather than
 enlarged ones. Shapes are drawn on a canvas several times larger and averaged
 down; text is set at the final size so that the font's hinting keeps small
-letters crisp. Everything is deterministic: running the script again gives
-the same files.
+letters crisp (only the ten in the card corners, too narrow for any font at
+the single size, is drawn there pixel by pixel). Everything is
+deterministic: running the script again gives the same files.
 
 The fonts come from Debian font packages (see FONTS below) and are checked
-before anything is drawn. With --contact-sheet PATH the script also writes
+before anything is drawn. So is the corner index of every ten, which has two
+digits where the other ranks have one: if, at any size, in either set or
+corner, it comes within a pixel of the card's border or of a pip, the script
+stops and writes nothing. With --contact-sheet PATH the script also writes
 one PNG showing every face and back of both sets, for looking the decks over.
 """
 
@@ -36,10 +44,20 @@ import sys
 import wave
 
 try:
-    from PIL import Image, ImageDraw, ImageFont
+    from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 except ImportError:
     sys.exit("make_artwork.py needs Pillow: apt-get install python3-pil, "
              "and run the script with /usr/bin/python3")
+
+try:
+    from fontTools.pens.boundsPen import BoundsPen
+    from fontTools.pens.svgPathPen import SVGPathPen
+    from fontTools.pens.transformPen import TransformPen
+    from fontTools.ttLib import TTFont
+except ImportError:
+    sys.exit("make_artwork.py needs fontTools for the outlines of the letters in the "
+             "scalable icon: apt-get install python3-fonttools, and run the script with "
+             "/usr/bin/python3")
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -205,12 +223,16 @@ def save_gif(img, path, colours=256):
     to_palette(img, colours).save(path, format="GIF")
 
 
+# every GIF is drawn at its own size and at twice that size
+SCALES = (1, 2)
+
+
 def save_gif_pair(path, draw, colours=256):
-    """draw(scale) gives the picture at scale 1 and 2; writes path and its
+    """draw(scale) gives the picture at each of SCALES; writes path and its
     '@2x' twin."""
-    save_gif(draw(1), path, colours)
     stem, ext = os.path.splitext(path)
-    save_gif(draw(2), stem + "@2x" + ext, colours)
+    for scale in SCALES:
+        save_gif(draw(scale), path if scale == 1 else f"{stem}@{scale}x{ext}", colours)
 
 
 def mix(a, b, t):
@@ -351,32 +373,80 @@ def draw_pips(cv, suit, rank, colour, size, col_dx, top, bottom):
         draw_suit(cv, SUITS[suit], cx + col * col_dx, y, size, colour, flip)
 
 
-def rank_mask(rank, style, scale):
-    """The rank in the corner as an 'L' mask, with the ink's top left at (0, 0).
+def draw_face_pips(cv, suit, rank, colour, style):
+    draw_pips(cv, suit, rank, colour, style["pip"], style["pip_dx"], style["pip_top"],
+              style["pip_bottom"])
 
-    "10" has a plain bar for its one so that it fits the narrow corner."""
-    fnt = font(style["rank_font"], style["rank_size"] * scale)
-    if rank == 10:
-        zero = text_mask((40 * scale, 40 * scale), "0", fnt, 0, 0)
-        zb = zero.getbbox()
-        h = zb[3] - zb[1]
-        bar_w = style["ten_bar"] * scale
-        gap = scale
-        m = Image.new("L", (bar_w + gap + zb[2], h), 0)
-        d = ImageDraw.Draw(m)
-        d.rectangle([0, 0, bar_w - 1, h - 1], fill=255)
-        m.paste(zero.crop((0, zb[1], zb[2], zb[3])), (bar_w + gap, 0))
+
+# The ten's two digits must fit where the other ranks have one: the index
+# column stands between the card's edge and the first column of pips, and at
+# the single size only the pixels x = 2 to 8 keep a clear pixel from both (and
+# on the top row, from the rounded corner, only x = 4 to 8). No font hints
+# two digits into seven pixels, so there the ten is drawn pixel by pixel: a
+# one with a two-pixel stem whose top is cut like a flag, starting a row
+# below the zero so that it keeps off the rounded corner, and a narrow zero
+# with one-pixel sides. Its top and bottom are those of the other ranks'
+# digits. check_ten_index makes sure it keeps clear.
+TEN_SINGLE = (
+    "....##.",
+    ".#.#..#",
+    "##.#..#",
+    "##.#..#",
+    "##.#..#",
+    "##.#..#",
+    "##.#..#",
+    "##.#..#",
+    "##..##.",
+)
+
+
+def ten_mask(style, scale):
+    """The ten for the corner as an 'L' mask as high as the font's zero, with
+    the ink's top left at (0, 0).
+
+    At the single size it is TEN_SINGLE. Larger, the one is a bar (1.5 units
+    wide, its top left corner cut away like a flag) and the zero is the
+    font's own, drawn eight times larger and averaged down to 5 units wide."""
+    s = scale
+    zero = text_mask((40 * s, 40 * s), "0", font(style["rank_font"], style["rank_size"] * s),
+                     0, 0)
+    zb = zero.getbbox()
+    h = zb[3] - zb[1]
+    if s == 1:
+        m = Image.new("L", (max(len(row) for row in TEN_SINGLE), h), 0)
+        for y, row in enumerate(TEN_SINGLE):
+            for x, c in enumerate(row):
+                if c == "#":
+                    m.putpixel((x, y), 255)
         return m
+    bar_w, cut, gap, zero_w = round(1.5 * s), s, s, 5 * s
+    big = text_mask((320 * s, 320 * s), "0",
+                    font(style["rank_font"], style["rank_size"] * s * 8), 0, 0)
+    narrow = big.crop(big.getbbox()).resize((zero_w, h), Image.Resampling.BOX)
+    m = Image.new("L", (bar_w + gap + zero_w, h), 0)
+    d = ImageDraw.Draw(m)
+    d.rectangle([0, 0, bar_w - 1, h - 1], fill=255)
+    for y in range(cut):
+        d.rectangle([0, y, cut - 1 - y, y], fill=0)
+    m.paste(narrow, (bar_w + gap, 0))
+    return m
+
+
+def rank_mask(rank, style, scale):
+    """The rank in the corner as an 'L' mask, with the ink's top left at (0, 0)."""
+    if rank == 10:
+        return ten_mask(style, scale)
+    fnt = font(style["rank_font"], style["rank_size"] * scale)
     text = RANK_TEXT.get(rank, str(rank))
     m = text_mask((40 * scale, 40 * scale), text, fnt, 0, 0)
     return m.crop(m.getbbox())
 
 
-def add_corner_index(img, suit, rank, colour, style, scale):
-    """Rank and small suit in the top left corner and, turned round, in the
-    bottom right one."""
+def corner_index(suit, rank, style, scale, parts=("rank", "suit")):
+    """The index as 'L' tiles with where their top left goes on the card:
+    the rank above the small suit for the top left corner and the same turned
+    round for the bottom right one. `parts` leaves out the rank or the suit."""
     s = scale
-    w, h = img.size
     rm = rank_mask(rank, style, s)
     col_w = style["index_w"] * s           # width of the index column
     x0 = style["index_x"] * s
@@ -385,11 +455,19 @@ def add_corner_index(img, suit, rank, colour, style, scale):
     pm = suit_mask(SUITS[suit], pip * s, (col_w, round(pip * 1.2 * s)))
     tile = Image.new("L", (col_w, y0 + rm.height + style["index_gap"] * s + pm.height), 0)
     rx = max(0, (col_w - rm.width) // 2)
-    tile.paste(rm, (rx, y0))
-    tile.paste(pm, (0, y0 + rm.height + style["index_gap"] * s))
-    paint(img, colour, tile, (x0, 0))
-    turned = tile.rotate(180)
-    paint(img, colour, turned, (w - x0 - col_w, h - tile.height))
+    if "rank" in parts:
+        tile.paste(rm, (rx, y0))
+    if "suit" in parts:
+        tile.paste(pm, (0, y0 + rm.height + style["index_gap"] * s))
+    w, h = CARD_W * s, CARD_H * s
+    return [(tile, (x0, 0)), (tile.rotate(180), (w - x0 - col_w, h - tile.height))]
+
+
+def add_corner_index(img, suit, rank, colour, style, scale):
+    """Rank and small suit in the top left corner and, turned round, in the
+    bottom right one."""
+    for tile, at in corner_index(suit, rank, style, scale):
+        paint(img, colour, tile, at)
 
 
 # --------------------------------------------------------------------------
@@ -402,13 +480,16 @@ STD = {
     "black": (22, 22, 28),
     "rank_font": "sans-bold",
     "rank_size": 12,
-    "ten_bar": 2,
     "index_x": 1,
     "index_y": 2,
     "index_w": 10,
     "index_gap": 2,
     "index_pip": 6,
     "pip": 7.4,
+    "pip_dx": 6.0,
+    "pip_top": 9.5,
+    "pip_bottom": 50.5,
+    "corner_radius": 2.6,
     "gold": (226, 168, 30),
     "skin": (250, 218, 184),
 }
@@ -542,14 +623,14 @@ def standard_face(index, scale):
     suit, rank = suit_and_rank(index)
     colour = st["red"] if is_red(suit) else st["black"]
     cv = Canvas(CARD_W, CARD_H, scale)
-    card_outline(cv, st["edge"], st["paper"])
+    card_outline(cv, st["edge"], st["paper"], st["corner_radius"])
     if rank == 1:
         draw_suit(cv, SUITS[suit], CARD_W / 2, CARD_H / 2, 21, colour)
         if suit == 1:
             # the ace of spades wears a thin ring
             cv.ring(CARD_W / 2, CARD_H / 2, 14.2, 0.7, colour)
     elif rank <= 10:
-        draw_pips(cv, suit, rank, colour, st["pip"], 6.0, 9.5, 50.5)
+        draw_face_pips(cv, suit, rank, colour, st)
     else:
         fx, fy, fw, fh = 11, 4, 19, 52
         cv.rect(fx, fy, fx + fw, fy + fh, colour)
@@ -582,13 +663,16 @@ WASHI = {
     "black": (30, 28, 34),
     "rank_font": "pop",
     "rank_size": 11,
-    "ten_bar": 2,
     "index_x": 1,
     "index_y": 2,
     "index_w": 10,
     "index_gap": 2,
     "index_pip": 6,
     "pip": 7.4,
+    "pip_dx": 6.0,
+    "pip_top": 9.5,
+    "pip_bottom": 50.5,
+    "corner_radius": 2,
     "gold": (196, 150, 60),
 }
 
@@ -655,14 +739,14 @@ def washi_face(index, scale):
     suit, rank = suit_and_rank(index)
     colour = st["red"] if is_red(suit) else st["black"]
     cv = Canvas(CARD_W, CARD_H, scale)
-    card_outline(cv, st["edge"], st["paper"], radius=2)
+    card_outline(cv, st["edge"], st["paper"], st["corner_radius"])
     washi_paper(cv, 1000 + index, st["paper"], st["edge"])
     post = []
     if rank == 1:
         enso(cv, CARD_W / 2, CARD_H / 2, 12.5, 2.6, st["black"], start=-70 + suit * 25)
         draw_suit(cv, SUITS[suit], CARD_W / 2, CARD_H / 2, 14, colour)
     elif rank <= 10:
-        draw_pips(cv, suit, rank, colour, st["pip"], 6.0, 9.5, 50.5)
+        draw_face_pips(cv, suit, rank, colour, st)
     else:
         # a hanging scroll: mounting, paper, rods at both ends
         fx, fy, fw, fh = 11.5, 3.5, 18, 53
@@ -696,6 +780,64 @@ def washi_face(index, scale):
                       x * scale, y * scale, (250, 236, 220), "mm")
     add_corner_index(img, suit, rank, colour, st, scale)
     return img
+
+
+# --------------------------------------------------------------------------
+# The ten's index must stand clear
+
+def check_ten_index():
+    """Stops the script unless, on every ten of both sets at every size, the
+    corner index (the rank and the small suit, in both corners) lies inside
+    the card with at least one clear pixel, sides and corners counted, between
+    it and the card's border and between it and the pips.
+
+    The border and the pips are drawn by the faces' own calls (card_outline,
+    draw_face_pips) in white on black and averaged down as the faces are; any
+    pixel they reach at all counts, and so does any pixel the index reaches.
+    The index tiles and their places come from corner_index, which paints the
+    faces."""
+    def reached(mask):
+        return mask.point(lambda v: 255 if v else 0)
+
+    def drawn(scale, draw):
+        cv = Canvas(CARD_W, CARD_H, scale, background=(0, 0, 0))
+        draw(cv)
+        return reached(cv.result().convert("L"))
+
+    white, black = (255, 255, 255), (0, 0, 0)
+    problems = []
+    for set_name, style in (("standard", STD), ("washi", WASHI)):
+        for scale in SCALES:
+            w, h = CARD_W * scale, CARD_H * scale
+            border = drawn(scale, lambda cv: card_outline(cv, white, black,
+                                                          style["corner_radius"]))
+            for suit in SUITS:
+                pips = drawn(scale, lambda cv: draw_face_pips(cv, suit, 10, white, style))
+                for part in ("rank", "suit"):
+                    placed = corner_index(suit, 10, style, scale, parts=(part,))
+                    for (tile, (x, y)), corner in zip(placed, ("top left", "bottom right")):
+                        where = (f"{set_name} ten of {SUITS[suit]}s at {scale}x, "
+                                 f"{corner} corner: the {part}")
+                        ink = tile.getbbox()
+                        if ink is None:
+                            problems.append(f"{where} is missing")
+                            continue
+                        if (x + ink[0] < 0 or y + ink[1] < 0 or x + ink[2] > w
+                                or y + ink[3] > h):
+                            problems.append(f"{where} reaches outside the card")
+                            continue
+                        card = Image.new("L", (w, h), 0)
+                        card.paste(reached(tile), (x, y))
+                        for name, other in (("border", border), ("pips", pips)):
+                            near = other.filter(ImageFilter.MaxFilter(3))
+                            touch = ImageChops.multiply(card, near).getbbox()
+                            if touch:
+                                problems.append(f"{where} touches the {name} in the "
+                                                f"pixels {touch[:2]} to "
+                                                f"{(touch[2] - 1, touch[3] - 1)}")
+    if problems:
+        sys.exit("make_artwork.py: the tens' corner index does not stand clear; "
+                 "nothing was written:\n  " + "\n  ".join(problems))
 
 
 # --------------------------------------------------------------------------
@@ -1096,40 +1238,138 @@ def yameru(scale):
 # --------------------------------------------------------------------------
 # The window icon and the launcher icons: the name on white, in two lines
 
+ICON_NAME = ("Quil", "lorne")
+ICON_FONT = "sans-bold"
+ICON_RIM = (96, 96, 104)
+# The launcher icons come in these sizes, and as SVG. Below ICON_NAME_FROM
+# pixels the name cannot be read (its letters fall apart into "Qu il"), so
+# the small ones show instead a spade, drawn as on the cards, on the same
+# white tile.
+LAUNCHER_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+ICON_NAME_FROM = 32
+ICON_SPADE = 0.66  # the spade's height, in the icon's size
+# Pillow's rounded corners can differ by a pixel from one corner to the next.
+# Below this size, where a pixel shows, the rounded tile is made of its top
+# left quarter turned over; the larger icons keep the corners they were first
+# drawn with.
+ICON_MIRRORED_BELOW = 48
+
+
+def icon_rim_width(px):
+    return max(1, round(px / 32))
+
+
+def icon_name_block(size):
+    """Both lines of the name in size-pixel letters, each centred and set on
+    its baseline one line height below the one before, as a mask cropped to
+    the ink."""
+    f = font(ICON_FONT, size)
+    line_h = round(size * 1.0)
+    m = Image.new("L", (size * 6, size * 3), 0)
+    md = ImageDraw.Draw(m)
+    for i, t in enumerate(ICON_NAME):
+        b = ink_box(t, f)
+        x = round((m.width - (b[2] - b[0])) / 2 - b[0])
+        md.text((x, i * line_h), t, font=f, fill=255)
+    return m.crop(m.getbbox())
+
+
+def icon_name_size(px):
+    """The largest letter size at which the name fits inside the rim with a
+    margin."""
+    room = px - 2 * icon_rim_width(px) - max(2, round(px * 0.1))
+    size = 4
+    while max(icon_name_block(size + 1).size) <= room:
+        size += 1
+    return size
+
+
 def icon(px, rounded=False):
-    """The icon at px x px pixels."""
+    """The icon at px x px pixels: the window icon with square corners, the
+    launcher icons with rounded ones."""
     img = Image.new("RGBA", (px, px), (0, 0, 0, 0) if rounded else (255, 255, 255, 255))
     d = ImageDraw.Draw(img)
-    border = max(1, round(px / 32))
+    border = icon_rim_width(px)
     radius = px * 0.16 if rounded else 0
     if rounded:
-        d.rounded_rectangle([0, 0, px - 1, px - 1], radius=radius, fill=(96, 96, 104, 255))
+        d.rounded_rectangle([0, 0, px - 1, px - 1], radius=radius, fill=ICON_RIM + (255,))
         d.rounded_rectangle([border, border, px - 1 - border, px - 1 - border],
                             radius=max(0, radius - border), fill=(255, 255, 255, 255))
+        if px < ICON_MIRRORED_BELOW:
+            q = img.crop((0, 0, (px + 1) // 2, (px + 1) // 2))
+            img.paste(q.transpose(Image.Transpose.FLIP_LEFT_RIGHT), (px - q.width, 0))
+            q = img.crop((0, 0, px, q.height))
+            img.paste(q.transpose(Image.Transpose.FLIP_TOP_BOTTOM), (0, px - q.height))
     else:
-        d.rectangle([0, 0, px - 1, px - 1], fill=(96, 96, 104, 255))
+        d.rectangle([0, 0, px - 1, px - 1], fill=ICON_RIM + (255,))
         d.rectangle([border, border, px - 1 - border, px - 1 - border], fill=(255, 255, 255, 255))
-    lines = ("Quil", "lorne")
-    room = px - 2 * border - max(2, round(px * 0.1))
-
-    def block(size):
-        """Both lines set on their baselines, as a mask cropped to the ink."""
-        f = font("sans-bold", size)
-        line_h = round(size * 1.0)
-        m = Image.new("L", (size * 6, size * 3), 0)
-        md = ImageDraw.Draw(m)
-        for i, t in enumerate(lines):
-            b = ink_box(t, f)
-            x = round((m.width - (b[2] - b[0])) / 2 - b[0])
-            md.text((x, i * line_h), t, font=f, fill=255)
-        return m.crop(m.getbbox())
-
-    size = 4
-    while max(block(size + 1).size) <= room:
-        size += 1
-    m = block(size)
+    if px < ICON_NAME_FROM:
+        # centred across; its foot ends on a whole pixel, so that it is not
+        # grey (a filled polygon reaches one fine pixel past its edge)
+        size = px * ICON_SPADE
+        bottom = round(px / 2 + size / 2) - 1 / SS
+        cv = Canvas(px, px, 1, background=(0, 0, 0))
+        draw_suit(cv, "spade", px / 2, bottom - size / 2, size, (255, 255, 255))
+        paint(img, (0, 0, 0, 255), cv.result().convert("L"))
+        return img
+    m = icon_name_block(icon_name_size(px))
     paint(img, (0, 0, 0, 255), m, ((px - m.width) // 2, (px - m.height) // 2))
     return img
+
+
+def svg_number(v):
+    text = f"{v:.2f}".rstrip("0").rstrip(".")
+    return "0" if text in ("", "-0") else text
+
+
+def icon_svg(px=256):
+    """The launcher icon as SVG 1.1 markup: the px-pixel drawing, with the
+    rim and the tile as rounded rectangles and the name's letters as
+    outlines taken from the font file, at the size and in the places the
+    PNG of that size sets them. Nothing outside the file is referred to."""
+    n = svg_number
+    border = icon_rim_width(px)
+    radius = px * 0.16
+    size = icon_name_size(px)
+    ttf = TTFont(FONTS[ICON_FONT][0])
+    glyphs = ttf.getGlyphSet()
+    cmap = ttf.getBestCmap()
+    upem = ttf["head"].unitsPerEm
+    k = size / upem
+    # where each letter stands on its line, as Pillow (which sets the PNGs'
+    # letters) lays the line out at one pixel per font unit, kerning included
+    layout = font(ICON_FONT, upem)
+    lines = []
+    for i, text in enumerate(ICON_NAME):
+        placed = [(cmap[ord(ch)], k * (layout.getlength(text[:j + 1]) - layout.getlength(ch)))
+                  for j, ch in enumerate(text)]
+        bounds = BoundsPen(glyphs)
+        for name, x in placed:
+            glyphs[name].draw(TransformPen(bounds, (k, 0, 0, -k, x, i * size)))
+        lines.append((i * size, placed, bounds.bounds))
+    # each line centred on the same axis, the block of both centred on the tile
+    top = min(b[1] for _, _, b in lines)
+    bottom = max(b[3] for _, _, b in lines)
+    dy = px / 2 - (top + bottom) / 2
+    paths = []
+    for baseline, placed, (x0, _, x1, _) in lines:
+        dx = px / 2 - (x0 + x1) / 2
+        pen = SVGPathPen(glyphs, ntos=n)
+        for name, x in placed:
+            glyphs[name].draw(TransformPen(pen, (k, 0, 0, -k, dx + x, dy + baseline)))
+        paths.append(f'  <path fill="#000000" d="{pen.getCommands()}"/>')
+    rim = "#%02x%02x%02x" % ICON_RIM
+    return "\n".join([
+        '<?xml version="1.0" encoding="UTF-8"?>',
+        f'<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="{px}" height="{px}" '
+        f'viewBox="0 0 {px} {px}">',
+        f'  <rect width="{px}" height="{px}" rx="{n(radius)}" fill="{rim}"/>',
+        f'  <rect x="{border}" y="{border}" width="{px - 2 * border}" height="{px - 2 * border}" '
+        f'rx="{n(radius - border)}" fill="#ffffff"/>',
+        *paths,
+        "</svg>",
+        "",
+    ])
 
 
 # --------------------------------------------------------------------------
@@ -1288,6 +1528,7 @@ def out(*parts):
 
 
 def make_all():
+    check_ten_index()
     for folder, face, backs, files in CARD_SETS:
         for i in range(1, 53):
             save_gif_pair(out(folder, f"card{i}.gif"), lambda s, i=i: face(i, s))
@@ -1305,10 +1546,13 @@ def make_all():
     save_gif_pair(out("assets", "yameru.gif"), yameru)
     save_gif_pair(out("assets", "island.gif"), island)
     save_gif_pair(out("assets", "icon.gif"), lambda s: icon(32 * s).convert("RGB"), colours=16)
-    for px in (48, 64, 128, 256):
+    for px in LAUNCHER_SIZES:
         path = out("assets", "desktop", f"flipstakes-{px}.png")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         icon(px, rounded=True).save(path, optimize=True)
+    with open(out("assets", "desktop", "flipstakes.svg"), "w", encoding="utf-8",
+              newline="\n") as f:
+        f.write(icon_svg(max(LAUNCHER_SIZES)))
 
     card_sound(out("sound", "card.wav"))
 
