@@ -7,8 +7,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 class ModalAnswerer {
@@ -29,5 +31,11 @@ ModalAnswerer* CurrentModalAnswerer();
 
 void ShowMessage(QWidget* parent, const QString& text);
 bool AskYesNo(QWidget* parent, const QString& text);
+
+// The message box ShowMessage (an OK message) or AskYesNo (a question, Yes
+// the default) opens, made but not shown, so that its look can be checked
+// without waiting on it.
+enum class MessageKind { Message, Question };
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text, MessageKind kind);
 // Shows the dialog modally and returns QDialog::result() once it is closed.
 int ExecModal(QDialog& dialog);
