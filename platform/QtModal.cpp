@@ -1,6 +1,8 @@
 #include "platform/QtModal.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -41,6 +43,11 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text
         question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     if (question)
         box->setDefaultButton(QMessageBox::Yes);
+    // Text and buttons alone: no icon in the box and none on its buttons,
+    // whatever the platform's theme asks for (outside a desktop, Qt's own
+    // theme would put a tick on OK and discs on Yes and No).
+    for (QAbstractButton* button : box->buttons())
+        button->setIcon(QIcon());
     return box;
 }
 

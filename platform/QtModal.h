@@ -1,7 +1,7 @@
 #pragma once
 // Every modal message box and dialog of the game opens through here. A
-// message box carries the title "Flipstakes" and no icon; a question has Yes
-// and No and acts only on Yes. Tests install a ModalAnswerer that answers in
+// message box carries the title "Flipstakes" and no icon, in the box or on
+// its buttons; a question has Yes and No and acts only on Yes. Tests install a ModalAnswerer that answers in
 // the player's place, so that no test ever waits on a modal window.
 
 #include <QString>
