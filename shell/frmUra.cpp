@@ -387,6 +387,6 @@ void frmUra::keyPressEvent(QKeyEvent* event)
         const TwipsBox& box = frmUraLayout::imgUra[i];
         places[i] = {box.left + box.width / 2, box.top + box.height / 2, imgUra[i]->focusPolicy() != Qt::NoFocus};
     }
-    if (const int to = NearestPlaceThatWay(places, cell, move); to >= 0)
+    if (const int to = NearestPlaceThatWay(places, cell, move, FocusLines::OffsetRows); to >= 0)
         imgUra[to]->setFocus(Qt::OtherFocusReason);
 }
