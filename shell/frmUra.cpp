@@ -359,6 +359,10 @@ frmUra::frmUra(GameRun& run, CardBackChooserState& chooserState, QWidget* parent
         focusFrame->frame(cell);
         imgUra[i] = cell;
     }
+    // The lists show the same frame as the cells: Qt's own marks of the
+    // focus are faint, and an empty list has none at all.
+    for (QWidget* list : std::initializer_list<QWidget*>{Drive1, Dir1, File1})
+        focusFrame->frame(list);
     Drive1->setAccessibleName(QString::fromUtf8("ドライブ"));
     Dir1->setAccessibleName(QString::fromUtf8("フォルダー"));
     File1->setAccessibleName(QString::fromUtf8("カードセットのファイル"));
