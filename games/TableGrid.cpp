@@ -11,8 +11,7 @@ constexpr int kColumnStep = 840;
 constexpr int kRowStep = 1080;
 
 // The 52 cells as places of the window in reading order, row by row from
-// the top left, so that of equally near cells the upper, then the left one
-// wins; each is available while it holds a card.
+// the top left; each is available while it holds a card.
 struct TablePlaces {
     std::vector<FocusPlace> places;
     std::vector<int> positions; // the table position of each place
@@ -70,7 +69,8 @@ int NearestCardThatWay(const Board& board, int position, FocusMove move)
     if (!IsPosition(position))
         return 0;
     const TablePlaces table(board);
-    return table.positionAt(NearestPlaceThatWay(table.places, table.indexOf(position), move));
+    return table.positionAt(
+        NearestPlaceThatWay(table.places, table.indexOf(position), move, FocusLines::RowsAndColumns));
 }
 
 int NearestCard(const Board& board, int position)

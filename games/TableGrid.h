@@ -39,9 +39,12 @@ using Board = std::array<Card, 53>;
 // the running turn.
 bool HoldsCard(const Board& board, int position);
 
-// The position of the nearest cell that holds a card in the arrow's
-// direction from the given position, by the cells' places on the window
-// (columns 840 twips apart, rows 1080), or 0 when there is none that way.
+// The position of the cell that holds a card the arrow leads to from the
+// given position, or 0 when no card lies that way. Left and Right go to the
+// nearest card that way in the same row while the row holds one, else to
+// the closest row that holds a card that way (the upper of two equally
+// close rows) and its card nearest along; Up and Down likewise by columns
+// (the left of two equally close columns). See DirectionalFocus.h.
 int NearestCardThatWay(const Board& board, int position, FocusMove move);
 
 // The position nearest to the given one (itself, if it holds a card) that

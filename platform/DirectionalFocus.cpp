@@ -1,16 +1,17 @@
 #include "platform/DirectionalFocus.h"
 
+#include <array>
 #include <cstdlib>
 #include <limits>
 
-int NearestPlaceThatWay(std::span<const FocusPlace> places, int from, FocusMove move)
+int NearestPlaceThatWay(std::span<const FocusPlace> places, int from, FocusMove move, FocusLines lines)
 {
     if (from < 0 || from >= static_cast<int>(places.size()))
         return -1;
     const FocusPlace& start = places[static_cast<std::size_t>(from)];
+    const bool sideways = move == FocusMove::Left || move == FocusMove::Right;
     int best = -1;
-    long long bestDistance = std::numeric_limits<long long>::max();
-    long long bestAcross = std::numeric_limits<long long>::max();
+    std::array<long long, 3> bestKey{};
     for (int i = 0; i < static_cast<int>(places.size()); ++i) {
         const FocusPlace& place = places[static_cast<std::size_t>(i)];
         if (i == from || !place.available)
@@ -18,20 +19,27 @@ int NearestPlaceThatWay(std::span<const FocusPlace> places, int from, FocusMove 
         const long long dx = static_cast<long long>(place.x) - start.x;
         const long long dy = static_cast<long long>(place.y) - start.y;
         long long along = 0;
-        long long across = 0;
         switch (move) {
-        case FocusMove::Left: along = -dx; across = std::llabs(dy); break;
-        case FocusMove::Right: along = dx; across = std::llabs(dy); break;
-        case FocusMove::Up: along = -dy; across = std::llabs(dx); break;
-        case FocusMove::Down: along = dy; across = std::llabs(dx); break;
+        case FocusMove::Left: along = -dx; break;
+        case FocusMove::Right: along = dx; break;
+        case FocusMove::Up: along = -dy; break;
+        case FocusMove::Down: along = dy; break;
         }
         if (along <= 0)
             continue;
-        const long long distance = along + 2 * across;
-        if (distance < bestDistance || (distance == bestDistance && across < bestAcross)) {
+        // Compared in order, the smallest wins: first the line (the same
+        // row or column, else the closest, the upper or left one of two),
+        // then the distance along it.
+        std::array<long long, 3> key{};
+        if (sideways)
+            key = {std::llabs(dy), place.y, along};
+        else if (lines == FocusLines::RowsAndColumns)
+            key = {std::llabs(dx), place.x, along};
+        else
+            key = {along, std::llabs(dx), place.x};
+        if (best < 0 || key < bestKey) {
             best = i;
-            bestDistance = distance;
-            bestAcross = across;
+            bestKey = key;
         }
     }
     return best;

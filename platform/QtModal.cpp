@@ -1,6 +1,8 @@
 #include "platform/QtModal.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -34,14 +36,28 @@ ModalAnswerer* CurrentModalAnswerer()
     return gAnswerer;
 }
 
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text, MessageKind kind)
+{
+    const bool question = kind == MessageKind::Question;
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, kTitle, text,
+        question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    if (question)
+        box->setDefaultButton(QMessageBox::Yes);
+    // Text and buttons alone: no icon in the box and none on its buttons,
+    // whatever the platform's theme asks for (outside a desktop, Qt's own
+    // theme would put a tick on OK and discs on Yes and No).
+    for (QAbstractButton* button : box->buttons())
+        button->setIcon(QIcon());
+    return box;
+}
+
 void ShowMessage(QWidget* parent, const QString& text)
 {
     if (gAnswerer) {
         gAnswerer->message(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, parent);
-    box.exec();
+    MakeMessageBox(parent, text, MessageKind::Message)->exec();
     GiveKeyboardBack(parent);
 }
 
@@ -49,9 +65,7 @@ bool AskYesNo(QWidget* parent, const QString& text)
 {
     if (gAnswerer)
         return gAnswerer->question(text);
-    QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    const bool yes = box.exec() == QMessageBox::Yes;
+    const bool yes = MakeMessageBox(parent, text, MessageKind::Question)->exec() == QMessageBox::Yes;
     GiveKeyboardBack(parent);
     return yes;
 }

@@ -1,14 +1,16 @@
 #pragma once
 // Every modal message box and dialog of the game opens through here. A
-// message box carries the title "Flipstakes" and no icon; a question has Yes
-// and No and acts only on Yes. Tests install a ModalAnswerer that answers in
+// message box carries the title "Flipstakes" and no icon, in the box or on
+// its buttons; a question has Yes and No and acts only on Yes. Tests install a ModalAnswerer that answers in
 // the player's place, so that no test ever waits on a modal window.
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 class ModalAnswerer {
@@ -29,5 +31,11 @@ ModalAnswerer* CurrentModalAnswerer();
 
 void ShowMessage(QWidget* parent, const QString& text);
 bool AskYesNo(QWidget* parent, const QString& text);
+
+// The message box ShowMessage (an OK message) or AskYesNo (a question, Yes
+// the default) opens, made but not shown, so that its look can be checked
+// without waiting on it.
+enum class MessageKind { Message, Question };
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text, MessageKind kind);
 // Shows the dialog modally and returns QDialog::result() once it is closed.
 int ExecModal(QDialog& dialog);

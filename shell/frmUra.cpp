@@ -15,11 +15,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -45,6 +48,135 @@ bool IsPlayersFileSystem(const QStorageInfo& volume)
 constexpr int kFolderRole = Qt::UserRole;
 
 } // namespace
+
+// ---------------------------------------------------------------- the lists' rows
+
+// Draws a chooser list's entries: each row as tall as the list sets, the
+// text cut with "…" at its end to the row's width (the indentation of a
+// folder stays), and the whole name as the tooltip of an entry that is cut.
+class ChooserRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    int rowHeight = 0; // 0 until the list has set it: the height the text needs
+
+    // The text shown for an entry in the box of its row.
+    QString shownText(const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        return cut(item);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        // No width of its own: every entry is as wide as the list, never
+        // wider, so that the list never scrolls sideways.
+        return QSize(0, rowHeight > 0 ? rowHeight : QStyledItemDelegate::sizeHint(option, index).height());
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        // As QStyledItemDelegate paints, with the text cut.
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        item.text = cut(item);
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        if (cut(item) != item.text)
+            QToolTip::showText(event->globalPos(), index.data(Qt::ToolTipRole).toString(), view, option.rect);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    // The text cut to the room the style leaves it in the row.
+    static QString cut(const QStyleOptionViewItem& item)
+    {
+        const QWidget* widget = item.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).width() - 2 * margin;
+        return item.fontMetrics.elidedText(item.text, Qt::ElideRight, std::max(room, 0));
+    }
+};
+
+ChooserListBox::ChooserListBox(QWidget* parent, bool folderIcons)
+    : QListWidget(parent), rows_(new ChooserRows(this)), folderIcons_(folderIcons)
+{
+    setItemDelegate(rows_);
+    // The blank left below the last row is the list's own background.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    fitWholeRows();
+}
+
+QString ChooserListBox::shownText(int row) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QModelIndex index = model()->index(row, 0);
+    option.rect = visualRect(index);
+    return rows_->shownText(option, index);
+}
+
+int ChooserListBox::rowHeight() const
+{
+    return rows_->rowHeight;
+}
+
+void ChooserListBox::resizeEvent(QResizeEvent* event)
+{
+    fitWholeRows();
+    QListWidget::resizeEvent(event);
+}
+
+void ChooserListBox::changeEvent(QEvent* event)
+{
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitWholeRows();
+}
+
+void ChooserListBox::fitWholeRows()
+{
+    // The height a row needs: a line of text, beside a folder's icon in the
+    // folder list, as the delegate measures an entry.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("/");
+    if (folderIcons_) {
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.icon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+        option.decorationSize = option.icon.actualSize(option.decorationSize);
+    }
+    const int needed
+        = std::max(1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height());
+    // As many rows as fit, each made taller by a share of what is left.
+    const int room = height() - 2 * frameWidth();
+    const int rows = std::max(1, room / needed);
+    const int height = std::max(needed, room / rows);
+    const int spare = std::max(0, room - rows * height);
+    if (height != rows_->rowHeight) {
+        rows_->rowHeight = height;
+        scheduleDelayedItemsLayout();
+    }
+    setViewportMargins(0, 0, 0, spare);
+}
 
 // ---------------------------------------------------------------- Drive1
 
@@ -89,7 +221,7 @@ void DriveListBox::showDriveOf(const QString& folder)
 
 // ---------------------------------------------------------------- Dir1
 
-FolderListBox::FolderListBox(QWidget* parent) : QListWidget(parent)
+FolderListBox::FolderListBox(QWidget* parent) : ChooserListBox(parent, true)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { setPath(folderOf(item)); });
@@ -123,34 +255,37 @@ void FolderListBox::fill()
     // The shown folder and its parents, from the root down.
     QStringList parts = path_.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString folder = QStringLiteral("/");
-    auto add = [this](const QIcon& icon, const QString& text, const QString& path) {
-        auto* item = new QListWidgetItem(icon, text, this);
+    // Each entry shows its folder's name indented by depth; a screen reader
+    // and the tooltip of a name cut short give the name alone.
+    auto add = [this, &indentStep](const QIcon& icon, int depth, const QString& name, const QString& path) {
+        auto* item = new QListWidgetItem(icon, indentStep.repeated(depth) + name, this);
         item->setData(kFolderRole, path);
+        item->setData(Qt::AccessibleTextRole, name);
+        item->setToolTip(name);
         return item;
     };
-    QListWidgetItem* current = add(open, QStringLiteral("/"), folder);
+    QListWidgetItem* current = add(open, 0, QStringLiteral("/"), folder);
     int depth = 0;
     for (const QString& part : parts) {
         ++depth;
         folder = folder == QStringLiteral("/") ? folder + part : folder + QLatin1Char('/') + part;
-        current = add(open, indentStep.repeated(depth) + part, folder);
+        current = add(open, depth, part, folder);
     }
 
     // Its subfolders.
     const QDir dir(path_);
     const QStringList children
         = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-    for (const QString& child : children) {
-        add(closed, indentStep.repeated(depth + 1) + child,
-            path_ == QStringLiteral("/") ? path_ + child : path_ + QLatin1Char('/') + child);
-    }
+    for (const QString& child : children)
+        add(closed, depth + 1, child, path_ == QStringLiteral("/") ? path_ + child : path_ + QLatin1Char('/') + child);
     setCurrentItem(current);
     scrollToItem(current);
 }
 
 // ---------------------------------------------------------------- File1
 
-FileListBox::FileListBox(const QString& pattern, QWidget* parent) : QListWidget(parent), pattern_(pattern)
+FileListBox::FileListBox(const QString& pattern, QWidget* parent)
+    : ChooserListBox(parent, false), pattern_(pattern)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
@@ -161,7 +296,8 @@ void FileListBox::setPath(const QString& folder)
     clear();
     const QStringList names = QDir(path_).entryList(
         {pattern_}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-    addItems(names);
+    for (const QString& name : names)
+        (new QListWidgetItem(name, this))->setToolTip(name);
 }
 
 QString FileListBox::fileName() const
@@ -223,6 +359,10 @@ frmUra::frmUra(GameRun& run, CardBackChooserState& chooserState, QWidget* parent
         focusFrame->frame(cell);
         imgUra[i] = cell;
     }
+    // The lists show the same frame as the cells: Qt's own marks of the
+    // focus are faint, and an empty list has none at all.
+    for (QWidget* list : std::initializer_list<QWidget*>{Drive1, Dir1, File1})
+        focusFrame->frame(list);
     Drive1->setAccessibleName(QString::fromUtf8("ドライブ"));
     Dir1->setAccessibleName(QString::fromUtf8("フォルダー"));
     File1->setAccessibleName(QString::fromUtf8("カードセットのファイル"));
@@ -387,6 +527,6 @@ void frmUra::keyPressEvent(QKeyEvent* event)
         const TwipsBox& box = frmUraLayout::imgUra[i];
         places[i] = {box.left + box.width / 2, box.top + box.height / 2, imgUra[i]->focusPolicy() != Qt::NoFocus};
     }
-    if (const int to = NearestPlaceThatWay(places, cell, move); to >= 0)
+    if (const int to = NearestPlaceThatWay(places, cell, move, FocusLines::OffsetRows); to >= 0)
         imgUra[to]->setFocus(Qt::OtherFocusReason);
 }

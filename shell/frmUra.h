@@ -9,7 +9,9 @@
 // The keyboard: Tab goes round the drive, folder and file lists and the back
 // cells (one stop for all seven); the arrows move within a list, and among
 // the cells that show a back; Enter or Space on a cell takes its back as its
-// click does. A screen reader hears the cells as buttons, "裏の絵 1" to 7.
+// click does. Once a key has been used, the game's focus frame stands
+// around whichever of them has the focus. A screen reader hears the cells as
+// buttons, "裏の絵 1" to 7.
 
 #include "platform/QtTwips.h"
 #include "shell/CardBackChooser.h"
@@ -63,10 +65,40 @@ public:
     void showDriveOf(const QString& folder);
 };
 
+class ChooserRows;
+
+// A list of the chooser that shows whole rows: the rows are made a little
+// taller than their text needs, all alike, so that a whole number of them
+// fills the list, and what is left over (fewer pixels than rows) stays blank
+// below the last. An entry longer than the list is wide is cut with "…" at
+// its end; its whole name is then its tooltip, and a screen reader always
+// hears the whole name.
+class ChooserListBox : public QListWidget {
+    Q_OBJECT
+public:
+    // A list whose entries carry the folder icons, or text alone.
+    ChooserListBox(QWidget* parent, bool folderIcons);
+
+    // The text the entry of a row shows: its own, or cut with "…".
+    QString shownText(int row) const;
+    // The height of every row, in pixels.
+    int rowHeight() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitWholeRows();
+
+    ChooserRows* rows_ = nullptr;
+    bool folderIcons_ = false;
+};
+
 // A folder list: the shown folder's parents from "/" down, the folder itself
 // (selected) and its subfolders below it, indented by depth. Opening an entry
 // (double click or Enter) moves there and raises changed().
-class FolderListBox : public QListWidget {
+class FolderListBox : public ChooserListBox {
     Q_OBJECT
 public:
     explicit FolderListBox(QWidget* parent);
@@ -88,7 +120,7 @@ private:
 };
 
 // The files of one folder that match a pattern, by name.
-class FileListBox : public QListWidget {
+class FileListBox : public ChooserListBox {
     Q_OBJECT
 public:
     FileListBox(const QString& pattern, QWidget* parent);

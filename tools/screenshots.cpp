@@ -4,8 +4,9 @@
 // the registration window, the bonus panel of a 21, the staff roll part-way,
 // the two-player table mid-game, the one-player table mid-game, the record
 // viewer with a player who has statistics, the card-back chooser with a
-// set picked, and the two-player table again with the keyboard's focus frame
-// on a card.
+// set picked, the two-player table again with the keyboard's focus frame
+// on a card, the chooser again with the focus frame on its folder list, and
+// a question and a message box.
 //
 //   flipstakes_screenshots OUTDIR
 //
@@ -40,6 +41,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -323,8 +325,35 @@ int main(int argc, char* argv[])
             chooser.Dir1->setPath(folder + QStringLiteral("/card/standard"));
             shots.expect(chooser.File1->pickFile(QStringLiteral("standard.ura")), "standard.ura in the file list");
             shots.save(&chooser, "11-card-backs");
+
+            // The same chooser from the keyboard: a Tab from the drive box
+            // brings the focus frame to the folder list.
+            QApplication::setActiveWindow(&chooser);
+            chooser.Drive1->setFocus();
+            PressKey(&chooser, Qt::Key_Tab);
+            shots.expect(chooser.focusWidget() == chooser.Dir1, "the focus on the folder list");
+            shots.save(&chooser, "13-card-backs-keyboard-focus");
         };
         menu.lblConfig_Click();
+
+        // The two kinds of message box, with texts the run showed: the
+        // question on leaving a game and a message.
+        const auto firstSaid = [&](bool question) {
+            for (const std::string& text : answers.said) {
+                if ((text.rfind("? ", 0) == 0) == question)
+                    return QString::fromStdString(question ? text.substr(2) : text);
+            }
+            shots.fail(question ? "no question was asked" : "no message was shown");
+            return QString();
+        };
+        for (const auto& [kind, name] : {std::pair{MessageKind::Question, "14-question"},
+                 std::pair{MessageKind::Message, "15-message"}}) {
+            const std::unique_ptr<QMessageBox> box
+                = MakeMessageBox(&menu, firstSaid(kind == MessageKind::Question), kind);
+            box->show();
+            shots.save(box.get(), name);
+            box->hide();
+        }
 
         for (const char* window : {"frmSelect", "frmJoinup", "frmBonus", "frmStaff", "frmSelect1", "frmRecord", "frmUra"})
             shots.expect(answers.wasOpened(window), std::string(window) + " opened");

@@ -64,10 +64,6 @@ int main()
     for (const TwipsBox& box : {L::Label1, L::lblPlayer0, L::lblScore10, L::lblPlayer1, L::lblScore11, L::Label2,
              L::lblPoint, L::imgEnd, L::Image2, L::Label3})
         controls |= box.pixels();
-    // The distances between the cells' edges, in twips, by which the arrows
-    // find the nearest card.
-    std::printf("column_step=%d row_step=%d\n", TableCellBox(1, 0, 0).left - TableCellBox(0, 0, 0).left,
-        TableCellBox(0, 1, 0).top - TableCellBox(0, 0, 0).top);
     Print("stop", L::imgEnd);
     std::printf("game_area_height=%d\n", WindowInnerSize(L::outer, controls, true).height());
     return 0;

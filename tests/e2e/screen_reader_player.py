@@ -9,8 +9,8 @@ script knows of the game it reads from the accessibility tree and its events:
 the title, ＳＴＡＲＴ, registering Aoi (ID 0) and Ken (ID 1) and seating them,
 then the whole game. Before each card it walks the focus to the card it
 wants with the arrow keys, predicting every step by the table's rule (the
-nearest card that way, the distance along the arrow counted once and across
-it twice), and checks the program took it. After each card it checks the
+nearest card that way in the same row or column while it holds one, else in
+the closest row or column that does), and checks the program took it. After each card it checks the
 cell's name gives the card's face, that the program said so with a
 name-change event, and that the card total is the sum of the faces.
 
@@ -206,17 +206,6 @@ def focused_in(root):
 CELL = re.compile(r"^([1-7])行([1-8])列 (.+)$")
 FACE = re.compile(r"^(スペード|ハート|ダイヤ|クラブ)の(A|[2-9]|10|J|Q|K)$")
 
-
-
-def layout():
-    """Where the program lays out its controls, as its layout tool prints
-    them (FLIPSTAKES_LAYOUT): name=value pairs."""
-    printed = subprocess.run([os.environ["FLIPSTAKES_LAYOUT"]], check=True, capture_output=True, text=True).stdout
-    return {name: int(value) for name, value in re.findall(r"(\w+)=(-?\d+)", printed)}
-
-
-LAYOUT = layout()
-COLUMN_STEP, ROW_STEP = LAYOUT["column_step"], LAYOUT["row_step"]  # twips between the cells' edges
 ARROWS = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, -1), "Down": (0, 1)}
 
 
@@ -251,21 +240,25 @@ def read_table(game):
 
 
 def nearest_that_way(cells, start, arrow):
-    """Where the arrow takes the focus from the place start: the table's own
-    rule, or None when no card lies that way."""
+    """Where the arrow takes the focus from the place start (row, column),
+    or None when no card lies that way: the table's own rule. Left and Right
+    keep to the row while it holds a card that way, else go to the closest
+    row that holds one (the upper of two equally close rows), to its card
+    nearest along; Up and Down likewise by columns (the left of two)."""
     dx, dy = ARROWS[arrow]
     best, best_key = None, None
-    for place in sorted(cells):  # reading order: row by row
+    for place in sorted(cells):
         cell = cells[place]
         if place == start or not cell.holds_card:
             continue
-        x = (cell.column - start[1]) * COLUMN_STEP
-        y = (cell.row - start[0]) * ROW_STEP
-        along = x * dx + y * dy
-        across = abs(y) if dx else abs(x)
+        row, column = place
+        along = (column - start[1]) * dx + (row - start[0]) * dy
         if along <= 0:
             continue
-        key = (along + 2 * across, across)
+        if dx:
+            key = (abs(row - start[0]), row, along)
+        else:
+            key = (abs(column - start[1]), column, along)
         if best_key is None or key < best_key:
             best, best_key = place, key
     return best

@@ -17,14 +17,20 @@
 #include "shell/frmTitle.h"
 #include "shell/frmUra.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QThread>
+#include <QToolTip>
 
 #include <filesystem>
 
@@ -190,6 +196,114 @@ TEST_F(CardBackChooserWindowTest, TheListsStartInTheWorkingFolderAndWalkFolders)
         EXPECT_EQ(w.Dir1->path(), "/");
     }
     EXPECT_EQ(w.File1->path(), w.Dir1->path());
+}
+
+TEST_F(CardBackChooserWindowTest, TheListsShowWholeRowsAndCutALongNameKeepingTheWholeNameAtHand)
+{
+    // More subfolders and set files than the lists can show, one of each
+    // with a name far longer than the lists are wide.
+    const std::string sets = folder.path() + "/sets";
+    const QString longFolder = QString::fromUtf8("とても長い名前のカードセットのフォルダー-kept-whole-in-its-tooltip");
+    const QString longFile = QString::fromUtf8("とても長い名前のカードセット-kept-whole-in-its-tooltip.ura");
+    for (int i = 0; i < 12; ++i) {
+        fs::create_directories(sets + "/set" + std::to_string(10 + i));
+        WriteFileBytes(sets + "/set" + std::to_string(10 + i) + ".ura", "1,\"一\"\r\n");
+    }
+    fs::create_directories(sets + "/" + longFolder.toStdString());
+    WriteFileBytes(sets + "/" + longFile.toStdString(), "1,\"長\"\r\n");
+    auto w = chooserIn(sets);
+    w->show();
+    QApplication::processEvents();
+
+    struct Case {
+        ChooserListBox* list;
+        TwipsBox box;
+        QString longName;
+        QString shortName;
+    };
+    const Case cases[] = {
+        {w->Dir1, frmUraLayout::Dir1, longFolder, QStringLiteral("set10")},
+        {w->File1, frmUraLayout::File1, longFile, QStringLiteral("set10.ura")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list->objectName().toStdString());
+        ChooserListBox* list = c.list;
+        EXPECT_EQ(list->geometry(), c.box.pixels()) << "the list keeps its place and size";
+
+        // A whole number of rows fills the list, and what is left blank is
+        // less than a pixel a row.
+        const QRect shown = list->viewport()->rect();
+        const int row = list->rowHeight();
+        ASSERT_GE(row, list->fontMetrics().height());
+        EXPECT_EQ(shown.height() % row, 0);
+        const int blank = list->height() - 2 * list->frameWidth() - shown.height();
+        EXPECT_GE(blank, 0);
+        EXPECT_LT(blank, shown.height() / row);
+        ASSERT_GT(list->count(), shown.height() / row) << "more entries than rows, so that the list scrolls";
+
+        // Scrolled to the top, the middle or the bottom: every row that shows
+        // shows whole, as tall as every other.
+        for (int scrolledTo : {0, list->count() / 2, list->count() - 1}) {
+            list->scrollToItem(list->item(scrolledTo));
+            int rowsShown = 0;
+            for (int r = 0; r < list->count(); ++r) {
+                const QRect entry = list->visualItemRect(list->item(r));
+                if (!entry.intersects(shown))
+                    continue;
+                ++rowsShown;
+                EXPECT_TRUE(shown.contains(entry)) << "row " << r << " scrolled to " << scrolledTo;
+                EXPECT_EQ(entry.height(), row);
+                EXPECT_EQ(entry.width(), shown.width()) << "no entry wider than the list";
+            }
+            EXPECT_EQ(rowsShown, shown.height() / row) << "scrolled to " << scrolledTo;
+        }
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+
+        // The long name is cut with "…" at its end; the short one whole.
+        const QList<QListWidgetItem*> longEntries = list->findItems(c.longName, Qt::MatchEndsWith);
+        const QList<QListWidgetItem*> shortEntries = list->findItems(c.shortName, Qt::MatchEndsWith);
+        ASSERT_EQ(longEntries.size(), 1);
+        ASSERT_FALSE(shortEntries.isEmpty());
+        const int longRow = list->row(longEntries.front());
+        const int shortRow = list->row(shortEntries.front());
+        list->scrollToItem(longEntries.front());
+        const QString cut = list->shownText(longRow);
+        EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
+        EXPECT_TRUE(longEntries.front()->text().startsWith(cut.chopped(1))) << cut.toStdString();
+        EXPECT_LE(list->fontMetrics().horizontalAdvance(cut), shown.width());
+        EXPECT_EQ(list->shownText(shortRow), list->item(shortRow)->text());
+
+        // Its whole name is the tooltip; a name shown whole has none.
+        const auto tooltipOver = [&](int r) {
+            // Any tooltip still up goes first (Qt hides one after a moment).
+            QToolTip::hideText();
+            QElapsedTimer waited;
+            waited.start();
+            while (QToolTip::isVisible() && waited.elapsed() < 3000) {
+                QApplication::processEvents();
+                QThread::msleep(10);
+            }
+            list->scrollToItem(list->item(r));
+            const QPoint at = list->visualItemRect(list->item(r)).center();
+            QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(list->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        EXPECT_EQ(tooltipOver(longRow), c.longName);
+        EXPECT_EQ(tooltipOver(shortRow), QString());
+
+        // A screen reader hears the whole name, without the indentation.
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list);
+        ASSERT_NE(view, nullptr);
+        QStringList heard;
+        for (int i = 0; i < view->childCount(); ++i) {
+            if (QAccessibleInterface* entry = view->child(i); entry && entry->role() == QAccessible::ListItem)
+                heard << entry->text(QAccessible::Name);
+        }
+        EXPECT_TRUE(heard.contains(c.longName)) << heard.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(heard.contains(c.shortName));
+    }
+    QToolTip::hideText();
 }
 
 TEST_F(CardBackChooserWindowTest, ASetWithThreeBacksFillsCellsZeroToTwoAndLeavesTheRest)

@@ -519,6 +519,62 @@ TEST_F(ChooserKeysTest, TabGoesRoundTheListsAndTheCellsAndTheArrowsMoveAmongTheC
     EXPECT_EQ(w->focusFrame->framedControl(), w->imgUra[2]);
 }
 
+TEST_F(ChooserKeysTest, EveryListShowsTheFocusFrameOnceAKeyHasBeenUsedEvenAnEmptyOne)
+{
+    // In the program's folder, which holds no set file: the file list is
+    // empty and no cell shows a back.
+    frmUra w(*program, chooserState);
+    w.show();
+    BringToFront(&w);
+    ASSERT_EQ(w.File1->count(), 0);
+    const QColor yellow(255, 255, 0);
+    const auto yellowPixels = [&] {
+        const QImage picture = w.grab().toImage();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                count += picture.pixelColor(x, y) == yellow;
+        }
+        return count;
+    };
+    ASSERT_EQ(yellowPixels(), 0);
+
+    // The mouse gives each list the focus: no frame.
+    QWidget* const lists[] = {w.Drive1, w.Dir1, w.File1};
+    for (QWidget* list : lists) {
+        list->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(w.focusWidget(), list);
+        EXPECT_EQ(w.focusFrame->framedControl(), nullptr) << list->objectName().toStdString();
+    }
+    EXPECT_FALSE(w.focusFrame->isArmed());
+    EXPECT_EQ(yellowPixels(), 0) << "a mouse player never sees the frame";
+
+    // From the keys on, the frame stands around whichever list has the
+    // focus, its yellow line whole on all four sides.
+    const QImage withoutFrame = w.grab().toImage(); // the focus on the empty file list
+    const int width = QtKeyboardFocusFrame::kWidth;
+    // The focus is on the file list: Tab goes round to the drive box first.
+    for (QWidget* list : std::initializer_list<QWidget*>{w.Drive1, w.Dir1, w.File1, w.Drive1}) {
+        PressKeyIn(&w, Qt::Key_Tab);
+        SCOPED_TRACE(list->objectName().toStdString());
+        ASSERT_EQ(w.focusWidget(), list);
+        ASSERT_EQ(w.focusFrame->framedControl(), list);
+        const QRect ring = list->geometry().adjusted(-width, -width, width, width);
+        EXPECT_EQ(w.focusFrame->geometry(), ring);
+        const QImage picture = w.grab().toImage();
+        const QRect yellowLine = ring.adjusted(1, 1, -2, -2); // one pixel in from the black outer line
+        for (const QPoint at : {QPoint(yellowLine.center().x(), yellowLine.top()),
+                 QPoint(yellowLine.center().x(), yellowLine.bottom()), QPoint(yellowLine.left(), yellowLine.center().y()),
+                 QPoint(yellowLine.right(), yellowLine.center().y()), yellowLine.topLeft(), yellowLine.bottomRight()}) {
+            EXPECT_EQ(picture.pixelColor(at), yellow) << at.x() << "," << at.y();
+        }
+        if (list == w.File1) {
+            EXPECT_NE(picture, withoutFrame) << "the empty file list shows that it has the focus";
+        }
+    }
+    EXPECT_TRUE(w.focusFrame->isArmed());
+}
+
 TEST_F(ChooserKeysTest, EnterOrSpaceOnACellTakesItsBackAsItsClickDoes)
 {
     for (int key : {Qt::Key_Return, Qt::Key_Space}) {
