@@ -15,6 +15,8 @@
 #include <QDialog>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QtKeyboardFocusFrame;
 class QFrame;
@@ -157,4 +159,7 @@ private:
 
     RecordViewer viewer_;
     QtFocusRing focusRing_; // ≪, ≫, then the visible statistics
+    // The statistics the keyboard reaches, each with its caption: a screen
+    // reader hears the caption and the value as the label's name.
+    std::vector<std::pair<QLabel*, QString>> statistics_;
 };
