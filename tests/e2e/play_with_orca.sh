@@ -38,7 +38,7 @@ stop_all() {
 }
 before_stop=stop_all
 session_begin 240
-need_tools Xvfb xdotool xprop /usr/bin/python3
+need_tools Xvfb xdotool /usr/bin/python3
 [ -x "$program_file" ] || fail "no program at $program_file (build it first)"
 
 step="making the program folder"
@@ -68,6 +68,10 @@ expect_program_end 10
 
 step="Orca's errors"
 [ -s "$work/orca-errors.log" ] && fail "Orca failed on the program's events: $(head -c 2000 "$work/orca-errors.log")"
+if [ -s "$work/orca-known-errors.log" ]; then
+    echo "Orca's known error with Qt's combo box (not the program's events, see orca_session.sh):" \
+        "$(grep -c "bad content" "$work/orca-known-errors.log") time(s)"
+fi
 
 no_process_left
 

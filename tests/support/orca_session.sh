@@ -81,8 +81,9 @@ start_orca_desktop() {
     # the X input focus, and neither the program nor Orca gets the next key.
     step="starting openbox"
     orca_spawn openbox openbox
-    orca_wait_for 10 "openbox takes the screen" \
-        sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+    # It is ready once it has made its window named "Openbox", the one it
+    # names on the root window as the running window manager's.
+    orca_wait_for 10 "openbox takes the screen" sh -c 'xdotool search --name "^Openbox\$" >/dev/null 2>&1'
 
     # A session bus of the run's own, that activates nothing behind its back.
     step="starting a private session bus"
