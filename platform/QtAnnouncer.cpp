@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QEvent>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
@@ -86,6 +87,11 @@ public:
     explicit PendingTexts(QWidget* window) : QObject(window), window_(window)
     {
         setObjectName(QStringLiteral("QtAnnouncerPendingTexts"));
+        // Once the window is active again (a message box over it has
+        // closed), Qt tells the screen reader which control has the focus;
+        // the texts follow that.
+        window->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this] { retry(); });
     }
 
     static PendingTexts* of(QWidget* window)
@@ -112,10 +118,15 @@ public:
         // From the event loop: a message box that the caller opens next is
         // then up, and the texts wait for it to close instead of being cut
         // off by it.
-        if (!scheduled_) {
-            scheduled_ = true;
-            QTimer::singleShot(0, this, [this] { flush(); });
-        }
+        retry();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::WindowActivate)
+            retry();
+        return false;
     }
 
 private:
@@ -125,25 +136,20 @@ private:
         QString topic;
     };
 
+    // Tries to say the texts from the event loop.
+    void retry()
+    {
+        if (texts_.isEmpty() || scheduled_)
+            return;
+        scheduled_ = true;
+        QTimer::singleShot(0, this, [this] { flush(); });
+    }
+
     void flush()
     {
         scheduled_ = false;
-        if (texts_.isEmpty())
+        if (texts_.isEmpty() || !IsReady(window_))
             return;
-        if (!IsReady(window_)) {
-            // Once the window is active again, Qt has told the screen reader
-            // which control has the focus; the texts follow that.
-            if (!waiting_)
-                waiting_ = connect(qApp, &QApplication::focusChanged, this, [this] {
-                    if (IsReady(window_) && !scheduled_) {
-                        scheduled_ = true;
-                        QTimer::singleShot(0, this, [this] { flush(); });
-                    }
-                });
-            return;
-        }
-        disconnect(waiting_);
-        waiting_ = {};
         const QList<Text> texts = std::exchange(texts_, {});
         for (const Text& text : texts) {
             const QString spoken = text.make ? text.make() : text.fixed;
@@ -155,7 +161,6 @@ private:
     QWidget* window_;
     QList<Text> texts_;
     bool scheduled_ = false;
-    QMetaObject::Connection waiting_;
 };
 
 // The window that has just taken the focus from another window (it opened,

@@ -109,12 +109,12 @@ class Player:
         else:
             subprocess.run(["xdotool", "key", key], check=True)
 
-    def hear(self, what, expected, since, pressed, prompt=PROMPT_SECONDS):
+    def hear(self, what, expected, since, pressed, prompt=PROMPT_SECONDS, wait=WAIT_SECONDS):
         """Waits until the lines said since entry `since` hold the patterns
         in order (a pattern may match inside a line, ^ and $ at the ends of
         a line, and several may match in one line), then until Orca is
         quiet; returns the lines said."""
-        deadline = time.time() + WAIT_SECONDS
+        deadline = time.time() + wait
         while True:
             self.speech.read()
             said = self.speech.entries[since:]
@@ -204,7 +204,8 @@ class Player:
 
     def title_and_menu(self):
         self.speech.read()
-        self.hear("the title", [r"^Flipstakes\.$", r"^キーを押すとメニューへ進みます"], 0, None)
+        # The program starts with the title, which Orca reads as it comes up.
+        self.hear("the title", [r"^Flipstakes\.$", r"^キーを押すとメニューへ進みます"], 0, None, wait=30)
         self.press("Return", r"^Flipstakes\.$", r"^ＳＴＡＲＴ push button")
         # The first Down shows the emphasis on the focused entry: Orca says it.
         self.press("Down", r"^ＳＴＡＲＴ 二人用のゲームを始める$")
@@ -346,9 +347,11 @@ def main():
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
-    slowest = max(player.latencies)
-    print(f"PASS: {len(player.latencies)} keys heard in {time.time() - started:.1f} s; the slowest "
-          f"{slowest[0]:.2f} s after the key ({slowest[1]})")
+    latencies = sorted(player.latencies)
+    slowest = latencies[-1]
+    print(f"PASS: {len(latencies)} keys heard in {time.time() - started:.1f} s; Orca said what each key "
+          f"must make it say {latencies[len(latencies) // 2][0]:.2f} s after the key as the median, "
+          f"at most {slowest[0]:.2f} s ({slowest[1]})")
     return 0
 
 

@@ -49,10 +49,11 @@ orca_spawn() { # name command...
 
 # Waits up to the given seconds for a command to succeed; fails naming what.
 orca_wait_for() { # seconds what command...
-    local deadline=$(( $(millis) + $1 * 1000 )) what=$2
+    local seconds=$1 what=$2
+    local deadline=$(( $(millis) + seconds * 1000 ))
     shift 2
     until "$@"; do
-        [ "$(millis)" -lt "$deadline" ] || fail "waited $1 s until $what"
+        [ "$(millis)" -lt "$deadline" ] || fail "waited $seconds s until $what"
         sleep 0.05
     done
 }
@@ -81,9 +82,9 @@ start_orca_desktop() {
     # the X input focus, and neither the program nor Orca gets the next key.
     step="starting openbox"
     orca_spawn openbox openbox
-    # It is ready once it has made its window named "Openbox", the one it
-    # names on the root window as the running window manager's.
-    orca_wait_for 10 "openbox takes the screen" sh -c 'xdotool search --name "^Openbox\$" >/dev/null 2>&1'
+    # It is ready once it has made its own window (of the class "openbox"),
+    # the one it names on the root window as the running window manager's.
+    orca_wait_for 10 "openbox takes the screen" sh -c 'xdotool search --classname openbox >/dev/null 2>&1'
 
     # A session bus of the run's own, that activates nothing behind its back.
     step="starting a private session bus"
