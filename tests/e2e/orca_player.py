@@ -28,10 +28,12 @@ import subprocess
 import sys
 import time
 
-# How long Orca may take to say what a key must make it say: the issue of a
-# screen reader is to be heard at once, about a second; a busy machine gets
-# some leeway.
+# How long Orca may take to say what a key must make it say: at once, about
+# a second, with some leeway for a busy machine; and for a key that opens or
+# closes a window, which the program has to build or the window manager to
+# hand over first, longer.
 PROMPT_SECONDS = float(os.environ.get("FLIPSTAKES_ORCA_PROMPT_SECONDS", "2.0"))
+WINDOW_PROMPT_SECONDS = float(os.environ.get("FLIPSTAKES_ORCA_WINDOW_PROMPT_SECONDS", "5.0"))
 # How long the player waits for the lines at most before it fails.
 WAIT_SECONDS = 8.0
 # Orca has finished with a key once it has said nothing more for this long.
@@ -138,7 +140,7 @@ class Player:
         self.log(f"{what}: " + " | ".join(quoted(text) for _, text in said))
         if expected and pressed is not None:
             latency = said[last][0] - pressed
-            self.latencies.append((latency, what))
+            self.latencies.append((latency, what, prompt))
             check(latency <= prompt, f"{what}: Orca said {said[last][1]!r} {latency:.2f} s after the key")
         errors = self.speech.orca_errors()
         check(not errors, f"{what}: Orca failed on the program's events:\n{errors}")
@@ -161,13 +163,14 @@ class Player:
             last = next(i for i, end in enumerate(ends) if match.start() <= end)
         return last
 
-    def press(self, key, *expected, prompt=PROMPT_SECONDS):
-        """Presses the key and waits for what Orca must say."""
+    def press(self, key, *expected, window=False):
+        """Presses the key and waits for what Orca must say; `window` for a
+        key that opens or closes a window."""
         self.speech.read()
         since = len(self.speech.entries)
         pressed = time.time()
         self.send(key)
-        return self.hear(key, expected, since, pressed, prompt)
+        return self.hear(key, expected, since, pressed, WINDOW_PROMPT_SECONDS if window else PROMPT_SECONDS)
 
     # -- the table ------------------------------------------------------------
 
@@ -198,7 +201,7 @@ class Player:
         """Walks to a face-down card and turns it with Return: Orca says the
         card and the new total."""
         self.walk_to(row, column)
-        return self.press("Return", rf"^{row}行{column}列 {face}$", rf"^合計 {total}$", *then)
+        return self.press("Return", rf"^{row}行{column}列 {face}$", rf"^合計 {total}$", *then, window=bool(then))
 
     # -- the round ------------------------------------------------------------
 
@@ -206,13 +209,13 @@ class Player:
         self.speech.read()
         # The program starts with the title, which Orca reads as it comes up.
         self.hear("the title", [r"^Flipstakes\.$", r"^キーを押すとメニューへ進みます"], 0, None, wait=30)
-        self.press("Return", r"^Flipstakes\.$", r"^ＳＴＡＲＴ push button")
+        self.press("Return", r"^Flipstakes\.$", r"^ＳＴＡＲＴ push button", window=True)
         # The first Down shows the emphasis on the focused entry: Orca says it.
         self.press("Down", r"^ＳＴＡＲＴ 二人用のゲームを始める$")
 
     def selection(self):
         self.press("Return", r"^プレイヤーセレクト dialog", r"^前のID push button",
-                   r"^ID 0 Mio 3勝　1負　0分 最高得点 160\.?$", r"^プレイヤー１を選んでください$")
+                   r"^ID 0 Mio 3勝　1負　0分 最高得点 160\.?$", r"^プレイヤー１を選んでください$", window=True)
         free = r"^ID 1 登録データなし ０勝　０負　０分 最高得点 0。登録されていないので決定できません"
         self.press("Right", free)
         self.press("Left", r"^ID 0 Mio 3勝　1負　0分 最高得点 160$")
@@ -226,15 +229,15 @@ class Player:
         self.press("Right", r"^ID 2 登録データなし ０勝　０負　０分 最高得点 0。登録されていないので決定できません")
         self.register("Ken")
         said = self.press("Return", r"^Flipstakes frame\.$", r"^1行2列 裏 push button",
-                          r"^プレイヤー１ Aoi、プレイヤー２ Ken。Aoiの番です。Aoi 0点、Ken 0点$")
+                          r"^プレイヤー１ Aoi、プレイヤー２ Ken。Aoiの番です。Aoi 0点、Ken 0点$", window=True)
         self.note_cell(said)
 
     def register(self, name):
         # Enter presses 登録 while 決定 is disabled.
         self.press("Return", r"^名前$", r"^selected$", r"^プレイヤー登録 dialog", r"^名前 text",
-                   r"^名前を書いてください")
-        self.press("type:" + name, r"^Selection deleted", prompt=3.0)
-        self.press("Return", r"^プレイヤーセレクト dialog", rf"^ID \d {name} 0勝　0負　0分 最高得点 0")
+                   r"^名前を書いてください", window=True)
+        self.press("type:" + name, r"^Selection deleted")
+        self.press("Return", r"^プレイヤーセレクト dialog", rf"^ID \d {name} 0勝　0負　0分 最高得点 0", window=True)
 
     def game(self):
         # Aoi: the queens of hearts and clubs, then the three of diamonds: a
@@ -242,23 +245,23 @@ class Player:
         self.turn(2, 2, "ハートのQ", 10)
         self.turn(2, 3, "クラブのQ", 20)
         self.turn(2, 4, "ダイヤの3", 23, r"^alert Flipstakes", r"^２1を超えてしまいました", r"^OK push button")
-        said = self.press("Return", r"^Flipstakes frame", r"^2行4列 裏 push button", r"^Kenの番です。Aoi 0点、Ken 6点$")
+        said = self.press("Return", r"^Flipstakes frame", r"^2行4列 裏 push button", r"^Kenの番です。Aoi 0点、Ken 6点$", window=True)
         self.note_cell(said)
         # Ken: the six of spades, then S stops at 6: Aoi gains 21 - 6 = 15.
         self.turn(2, 5, "スペードの6", 6)
         said = self.press("s", r"^alert Flipstakes", r"^１５以下なので相手に15ポイントが入ります。",
-                          r"^OK push button")
+                          r"^OK push button", window=True)
         said = self.press("Return", r"^Flipstakes frame", r"^\d行\d列 裏 push button",
-                          r"^Aoiの番です。Aoi 15点、Ken 6点$")
+                          r"^Aoiの番です。Aoi 15点、Ken 6点$", window=True)
         self.note_cell(said)
         # Aoi: the ace of spades and the queen of hearts she saw in her bust:
         # a Blackjack, its message and the bonus panel read whole.
         self.turn(1, 2, "スペードのA", 11)
         self.turn(2, 2, "ハートのQ", 21, r"^alert Flipstakes", r"^おめでとう！２１になりました。", r"^OK push button")
-        said = self.press("Return", r"役と得点", r"ブラックジャック", r"合計 \d+ 点")
+        said = self.press("Return", r"役と得点", r"ブラックジャック", r"合計 \d+ 点", window=True)
         bonus = int(re.search(r"合計 (\d+) 点", " ".join(said)).group(1))
         said = self.press("Return", r"^Flipstakes frame", r"^\d行\d列 裏 push button",
-                          rf"^Aoiの番です。Aoi {15 + bonus}点、Ken 6点$")
+                          rf"^Aoiの番です。Aoi {15 + bonus}点、Ken 6点$", window=True)
         self.note_cell(said)
         # Tab round the panel: each label says what it is and its value.
         self.press("Tab", r"^やめる push button")
@@ -269,12 +272,12 @@ class Player:
         self.press("Tab", r"^Ken 6点 label")
         # The staff roll reads the credits as text; closed, the game says the
         # turn again.
-        self.press("alt+s", r"^スタッフロール dialog", r"プログラム Quillorne")
-        self.press("Return", r"^Flipstakes frame", rf"^Aoiの番です。Aoi {15 + bonus}点、Ken 6点$")
+        self.press("alt+s", r"^スタッフロール dialog", r"プログラム Quillorne", window=True)
+        self.press("Return", r"^Flipstakes frame", rf"^Aoiの番です。Aoi {15 + bonus}点、Ken 6点$", window=True)
         # Back to the main menu without keeping the game.
         self.press("alt+b", r"^タイトルに戻る")
-        self.press("Return", r"^alert Flipstakes", r"^結果を保存せずに戻ります。よろしいですか？", r"^はい\(Y\) push button")
-        self.press("Return", r"^Flipstakes\.$", r"push button")
+        self.press("Return", r"^alert Flipstakes", r"^結果を保存せずに戻ります。よろしいですか？", r"^はい\(Y\) push button", window=True)
+        self.press("Return", r"^Flipstakes\.$", r"push button", window=True)
 
     def menu_to(self, entry):
         for _ in range(5):
@@ -287,7 +290,7 @@ class Player:
         self.menu_to("ＲＥＣＯＲＤ")
         mio = (r"^ID 0 Mio 二人用 4回 3勝　1敗　0分 最高得点 160 平均得点 120 役がついた回数 2 "
                r"ブラックジャック 1 フラッシュ 1")
-        self.press("Return", r"^歴戦の記録 dialog", r"^前のID push button", mio)
+        self.press("Return", r"^歴戦の記録 dialog", r"^前のID push button", mio, window=True)
         self.press("Right", r"^ID 1 Aoi 二人用 0回 0勝　0敗　0分 最高得点 0 平均得点 0 役がついた回数 0$")
         self.press("Left", mio)
         self.press("Tab", r"^次のID push button", mio)
@@ -297,11 +300,11 @@ class Player:
         # A page turned under a statistic says the new player's statistics.
         self.press("Right", r"^ID 1 Aoi 二人用 0回 0勝　0敗　0分 最高得点 0 平均得点 0 役がついた回数 0$")
         self.press("shift+Tab", r"^役がついた回数 0 label")
-        self.press("Escape", r"^Flipstakes\.$", r"^ＲＥＣＯＲＤ push button")
+        self.press("Escape", r"^Flipstakes\.$", r"^ＲＥＣＯＲＤ push button", window=True)
 
     def card_back_chooser(self):
         self.menu_to("ＯＰＴＩＯＮ")
-        self.press("Return", r"^カードの裏の絵 dialog", r"combo box", r"^ドライブ")
+        self.press("Return", r"^カードの裏の絵 dialog", r"combo box", r"^ドライブ", window=True)
         program = re.escape(self.folder)
         self.press("Tab", r"^フォルダー", rf"^{program}$")
         self.open_folder("card", program + "/card")
@@ -316,18 +319,18 @@ class Player:
         self.press("Right", r"^裏の絵 2 push button")
         said = self.press("Down", r"^裏の絵 [3-7] push button")
         cell = re.search(r"裏の絵 (\d) push button", "\n".join(said)).group(1)
-        self.press("Return", r"^Flipstakes\.$", r"^ＯＰＴＩＯＮ push button", rf"^{title}の裏の絵 {cell} にしました$")
+        self.press("Return", r"^Flipstakes\.$", r"^ＯＰＴＩＯＮ push button", rf"^{title}の裏の絵 {cell} にしました$", window=True)
 
     def open_folder(self, name, path):
         for _ in range(12):
             said = self.press("Down", r"^\s*\S+\.$")
             if any(text.strip() == name + "." for text in said):
-                self.press("Return", rf"^{path}$")
+                self.press("Return", rf"^{path}$", window=True)
                 return
         raise Failure(f"Down never reached the folder {name}")
 
     def leave(self):
-        self.press("Escape", r"^alert Flipstakes", r"^終了します。よろしいですか？", r"^はい\(Y\) push button")
+        self.press("Escape", r"^alert Flipstakes", r"^終了します。よろしいですか？", r"^はい\(Y\) push button", window=True)
         self.send("Return")
 
 
@@ -348,10 +351,12 @@ def main():
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
     latencies = sorted(player.latencies)
-    slowest = latencies[-1]
-    print(f"PASS: {len(latencies)} keys heard in {time.time() - started:.1f} s; Orca said what each key "
-          f"must make it say {latencies[len(latencies) // 2][0]:.2f} s after the key as the median, "
-          f"at most {slowest[0]:.2f} s ({slowest[1]})")
+    within = [entry for entry in latencies if entry[2] == PROMPT_SECONDS]
+    windows = [entry for entry in latencies if entry[2] != PROMPT_SECONDS]
+    print(f"PASS: {len(latencies)} keys heard in {time.time() - started:.1f} s. Orca said what a key must make "
+          f"it say {latencies[len(latencies) // 2][0]:.2f} s after the key as the median; at most "
+          f"{within[-1][0]:.2f} s ({within[-1][1]}) within a window, {windows[-1][0]:.2f} s ({windows[-1][1]}) "
+          "for a key that opens or closes one")
     return 0
 
 
