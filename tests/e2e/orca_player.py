@@ -197,11 +197,11 @@ class Player:
             self.note_cell(self.press(key, r"^\d行\d列 (裏|なし|\S+の\S+) push button"))
         raise Failure(f"the arrows did not reach {row}行{column}列")
 
-    def turn(self, row, column, face, total, *then):
-        """Walks to a face-down card and turns it with Return: Orca says the
-        card and the new total."""
+    def turn(self, row, column, face, total, *then, key="Return"):
+        """Walks to a face-down card and turns it with Return (or Space):
+        Orca says the card and the new total."""
         self.walk_to(row, column)
-        return self.press("Return", rf"^{row}行{column}列 {face}$", rf"^合計 {total}$", *then, window=bool(then))
+        return self.press(key, rf"^{row}行{column}列 {face}$", rf"^合計 {total}$", *then, window=bool(then))
 
     # -- the round ------------------------------------------------------------
 
@@ -247,8 +247,9 @@ class Player:
         self.turn(2, 4, "ダイヤの3", 23, r"^alert Flipstakes", r"^２1を超えてしまいました", r"^OK push button")
         said = self.press("Return", r"^Flipstakes frame", r"^2行4列 裏 push button", r"^Kenの番です。Aoi 0点、Ken 6点$", window=True)
         self.note_cell(said)
-        # Ken: the six of spades, then S stops at 6: Aoi gains 21 - 6 = 15.
-        self.turn(2, 5, "スペードの6", 6)
+        # Ken: the six of spades, turned with Space, then S stops at 6: Aoi
+        # gains 21 - 6 = 15.
+        self.turn(2, 5, "スペードの6", 6, key="space")
         said = self.press("s", r"^alert Flipstakes", r"^１５以下なので相手に15ポイントが入ります。",
                           r"^OK push button", window=True)
         said = self.press("Return", r"^Flipstakes frame", r"^\d行\d列 裏 push button",
