@@ -6,7 +6,8 @@
 //
 // The keyboard: Left and Right page as ≪ and ≫ do; Tab goes to ≪ and ≫
 // (Space or Enter presses the focused one) and on through the shown
-// statistics, each of which a screen reader hears with its caption.
+// statistics, each of which a screen reader hears with its caption. After
+// each page a screen reader hears the player's statistics.
 
 #include "platform/QtFocusRing.h"
 #include "platform/QtTwips.h"

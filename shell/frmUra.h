@@ -9,7 +9,9 @@
 // The keyboard: Tab goes round the drive, folder and file lists and the back
 // cells (one stop for all seven); the arrows move within a list, and among
 // the cells that show a back; Enter or Space on a cell takes its back as its
-// click does. A screen reader hears the cells as buttons, "裏の絵 1" to 7.
+// click does. A screen reader hears the cells as buttons, "裏の絵 1" to 7,
+// the folder shown when the folder list takes the focus or opens a folder,
+// a set's title once its file is picked, and the back taken.
 
 #include "platform/QtTwips.h"
 #include "shell/CardBackChooser.h"
