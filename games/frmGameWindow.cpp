@@ -1,5 +1,7 @@
 #include "games/frmGameWindow.h"
 
+#include "games/PanelSpokenText.h"
+#include "platform/QtAnnouncer.h"
 #include "platform/QtFonts.h"
 #include "platform/QtKeyboardFocusFrame.h"
 #include "platform/QtKeys.h"
@@ -24,6 +26,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -204,7 +207,8 @@ void frmGameWindow::placeFoot(const Foot& foot)
     imgEnd->setShortcutText(QStringLiteral("S"));
     imgEnd->setFocusPolicy(Qt::TabFocus);
     focusFrame->frame(imgEnd);
-    makeReachable(lblPoint, QStringLiteral("カードの合計"));
+    lblPoint->setAccessibleName(Text(CardTotalSpokenName("0")));
+    makeReachable(lblPoint);
 
     Image2 = new QLabel(area);
     Image2->setGeometry(foot.Image2.pixels());
@@ -273,7 +277,7 @@ void frmGameWindow::showCell(int position, const CellPicture& picture, bool clic
     cell->setClickable(clickable);
     // A screen reader hears the new name at once when the cell has the
     // focus: a turned card speaks its face.
-    cell->setAccessibleName(Text(TableCellName(position, picture)));
+    QtAnnouncer::setAccessibleName(cell, Text(TableCellName(position, picture)));
     const bool holdsCard = picture.kind != CellPicture::Kind::Nothing;
     cell->setFocusPolicy(holdsCard ? Qt::TabFocus : Qt::NoFocus);
     // A card taken off under the focus: the focus moves on once the turn's
@@ -291,6 +295,13 @@ void frmGameWindow::setCellClickable(int position, bool clickable)
 void frmGameWindow::showPoint(const std::string& text)
 {
     lblPoint->setText(Text(text));
+    QtAnnouncer::setAccessibleName(lblPoint, Text(CardTotalSpokenName(text)));
+    // A card turned: the player hears the new total after the card's name,
+    // before the message box of a bust or a 21. A total back at 0 starts a
+    // turn, which the turn's announcement tells.
+    if (text != spokenTotal_ && text != "0")
+        QtAnnouncer::announceNow(this, Text(CardTotalSpokenText(text)), kTurnTopic);
+    spokenTotal_ = text;
 }
 
 void frmGameWindow::closeWindow()
@@ -315,12 +326,26 @@ void frmGameWindow::Image1_Click(int index)
     TurnCard(run_.game(), game_, index);
 }
 
-void frmGameWindow::makeReachable(QWidget* label, const QString& description)
+void frmGameWindow::makeReachable(QWidget* label)
 {
     // The ring gives it the focus; a label that took it from Tab by itself
     // would draw its text in another way.
-    label->setAccessibleDescription(description);
     focusFrame->frame(label);
+}
+
+void frmGameWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // The window opens, or a message box, the bonus panel or another window
+    // over it has closed: whose turn it is now and the scores, as they stand
+    // once the procedure that opened the message box has finished. A total
+    // still waiting to be said is older than this.
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    if (std::exchange(opened_, true))
+        QtAnnouncer::announce(this, [this] { return turnSpokenText(); }, kTurnTopic);
+    else
+        QtAnnouncer::announce(this, [this] { return openingSpokenText(); }, kTurnTopic);
 }
 
 void frmGameWindow::setPanelFocusOrder(const QList<QWidget*>& labels)

@@ -11,8 +11,11 @@
 // card (to the nearest such cell that way), Enter or Space turns the focused
 // card as a click does, S presses やめる, and Tab moves the focus round the
 // table, やめる, the card total and the panel's names and scores. A screen
-// reader hears each cell by its place and what lies there ("3行5列 裏"), and
-// the panel's labels by their texts with what they show as descriptions.
+// reader hears each cell by its place and what lies there ("3行5列 裏"), a
+// turned card's face and the new total at once, each of the panel's labels
+// by what it is and what it shows ("カードの合計 20"), and whose turn it is
+// with the scores when the window opens and when a message box over it
+// closes.
 
 #include "games/TableGrid.h"
 #include "platform/QtClickableLabel.h"
@@ -27,6 +30,7 @@
 #include <QString>
 
 #include <array>
+#include <string>
 
 class QtKeyboardFocusFrame;
 class QAction;
@@ -144,8 +148,19 @@ protected:
     // The panel's labels that Tab reaches after やめる and the card total,
     // in their order; each gets the focus frame.
     void setPanelFocusOrder(const QList<QWidget*>& labels);
-    // A label the keyboard can reach, with what it shows as its description.
-    void makeReachable(QWidget* label, const QString& description);
+    // A label the keyboard can reach; its accessible name says what it is
+    // and what it shows.
+    void makeReachable(QWidget* label);
+
+    // What a screen reader hears when the window becomes active: whose turn
+    // it is and the scores; the first time, who sits where as well.
+    virtual QString turnSpokenText() const = 0;
+    virtual QString openingSpokenText() const { return turnSpokenText(); }
+    // The screen reader's announcements of the turn and of the card total:
+    // the newer one replaces one still waiting.
+    static inline const QString kTurnTopic = QStringLiteral("turn");
+
+    void changeEvent(QEvent* event) override;
 
 private:
     // The cell that takes the focus when Tab comes back to the table: the one
@@ -158,5 +173,7 @@ private:
     GameDriver& game_;
     QtFocusRing focusRing_; // the table (one stop), やめる, the card total, the panel
     int lastFocusedPosition_ = 0;
+    std::string spokenTotal_ = "0"; // the card total last told to a screen reader
+    bool opened_ = false;           // the window has been active once
     QMetaObject::Connection followsFocus_; // keeps lastFocusedPosition_
 };

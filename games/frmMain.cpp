@@ -1,6 +1,8 @@
 #include "games/frmMain.h"
 
+#include "games/PanelSpokenText.h"
 #include "games/TwoPlayerGame.h"
+#include "platform/QtAnnouncer.h"
 #include "platform/QtPictures.h"
 #include "platform/QtText.h"
 #include "rules/GameContext.h"
@@ -33,10 +35,8 @@ frmMain::frmMain(GameRun& run, GameDriver& game)
     Line2 = placeLine(L::Line2From, L::Line2To, system.color(QPalette::BrightText));
 
     // The keyboard reaches the names and scores after the card total.
-    makeReachable(lblScore1[0], QStringLiteral("プレイヤー１の得点"));
-    makeReachable(lblScore1[1], QStringLiteral("プレイヤー２の得点"));
-    makeReachable(lblPlayer[0], QString());
-    makeReachable(lblPlayer[1], QString());
+    for (QLabel* label : {lblPlayer[0], lblScore1[0], lblPlayer[1], lblScore1[1]})
+        makeReachable(label);
     setPanelFocusOrder({lblPlayer[0], lblScore1[0], lblPlayer[1], lblScore1[1]});
 
     // Player1 moves first.
@@ -49,21 +49,45 @@ frmMain::frmMain(GameRun& run, GameDriver& game)
 void frmMain::showScore(int seat, const std::string& text)
 {
     lblScore1.at(seat)->setText(Text(text));
+    showSpokenNames();
 }
 
 void frmMain::showPlayerToMove(int seat)
 {
     // The yellow name, said in words as well for a screen reader.
-    static const QString kSeat[2] = {QStringLiteral("プレイヤー１"), QStringLiteral("プレイヤー２")};
-    for (int s = 0; s < 2; ++s) {
+    for (int s = 0; s < 2; ++s)
         SetTextColour(lblPlayer[s], s == seat ? kPlayerToMove : kPlayerWaiting);
-        lblPlayer[s]->setAccessibleDescription(s == seat ? kSeat[s] + QStringLiteral("　手番") : kSeat[s]);
-    }
+    seatToMove_ = seat;
+    showSpokenNames();
 }
 
 void frmMain::setPlayerName(int seat, const QString& name)
 {
     lblPlayer.at(seat)->setText(name);
+    showSpokenNames();
+}
+
+void frmMain::showSpokenNames()
+{
+    for (int s = 0; s < 2; ++s) {
+        const std::string name = lblPlayer[s]->text().toStdString();
+        QtAnnouncer::setAccessibleName(lblPlayer[s], Text(PlayerSpokenName(s, name, s == seatToMove_)));
+        QtAnnouncer::setAccessibleName(lblScore1[s], Text(ScoreSpokenName(name, lblScore1[s]->text().toStdString())));
+    }
+}
+
+QString frmMain::turnSpokenText() const
+{
+    const std::array<std::string, 2> names = {lblPlayer[0]->text().toStdString(), lblPlayer[1]->text().toStdString()};
+    const std::array<std::string, 2> scores
+        = {lblScore1[0]->text().toStdString(), lblScore1[1]->text().toStdString()};
+    return Text(TurnSpokenText(names, scores, seatToMove_));
+}
+
+QString frmMain::openingSpokenText() const
+{
+    const std::array<std::string, 2> names = {lblPlayer[0]->text().toStdString(), lblPlayer[1]->text().toStdString()};
+    return Text(SeatsSpokenText(names) + "。") + turnSpokenText();
 }
 
 void frmMain::imgEnd_Click()

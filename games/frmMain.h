@@ -56,4 +56,14 @@ public:
     // Controls of this window's panel.
     std::array<QLabel*, 2> lblPlayer{};
     std::array<QLabel*, 2> lblScore1{};
+
+protected:
+    QString turnSpokenText() const override;
+    QString openingSpokenText() const override;
+
+private:
+    // The names and scores as a screen reader hears them.
+    void showSpokenNames();
+
+    int seatToMove_ = 0;
 };

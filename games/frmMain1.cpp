@@ -1,6 +1,8 @@
 #include "games/frmMain1.h"
 
 #include "games/OnePlayerGame.h"
+#include "games/PanelSpokenText.h"
+#include "platform/QtAnnouncer.h"
 #include "platform/QtText.h"
 #include "rules/GameContext.h"
 #include "shell/GameRun.h"
@@ -29,10 +31,10 @@ frmMain1::frmMain1(GameRun& run, GameDriver& game)
 
     // The keyboard reaches the name, the score and the lives after the card
     // total; the one player always has the move.
-    makeReachable(lblPlayer[0], QStringLiteral("手番"));
-    makeReachable(lblScore1, QStringLiteral("得点"));
-    makeReachable(lblLife, QStringLiteral("残りライフ"));
+    for (QLabel* label : {lblPlayer[0], lblScore1, lblLife})
+        makeReachable(label);
     setPanelFocusOrder({lblPlayer[0], lblScore1, lblLife});
+    showSpokenNames();
 
     // Both lines in the colour of title-bar text.
     const QColor titleText = QApplication::palette().color(QPalette::BrightText);
@@ -47,11 +49,27 @@ void frmMain1::showScore(int seat, const std::string& text)
 {
     if (seat == 0)
         lblScore1->setText(Text(text));
+    showSpokenNames();
 }
 
 void frmMain1::showLives(const std::string& text)
 {
     lblLife->setText(Text(text));
+    showSpokenNames();
+}
+
+void frmMain1::showSpokenNames()
+{
+    const std::string name = lblPlayer[0]->text().toStdString();
+    QtAnnouncer::setAccessibleName(lblPlayer[0], Text(OnePlayerSpokenName(name)));
+    QtAnnouncer::setAccessibleName(lblScore1, Text(ScoreSpokenName(name, lblScore1->text().toStdString())));
+    QtAnnouncer::setAccessibleName(lblLife, Text(LivesSpokenName(lblLife->text().toStdString())));
+}
+
+QString frmMain1::turnSpokenText() const
+{
+    return Text(OnePlayerSpokenText(lblPlayer[0]->text().toStdString(), lblScore1->text().toStdString(),
+        lblLife->text().toStdString()));
 }
 
 void frmMain1::showPlayerToMove(int seat)
@@ -65,6 +83,7 @@ void frmMain1::setPlayerName(int seat, const QString& name)
 {
     if (seat == 0)
         lblPlayer[0]->setText(name);
+    showSpokenNames();
 }
 
 void frmMain1::imgEnd_Click()

@@ -54,4 +54,11 @@ public:
     QLabel* lblScore1 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* lblLife = nullptr;
+
+protected:
+    QString turnSpokenText() const override;
+
+private:
+    // The name, score and lives as a screen reader hears them.
+    void showSpokenNames();
 };

@@ -3,6 +3,7 @@
 // the generator from the clock when they load; tests hand in a source that
 // gives the number they need.
 
+#include <memory>
 #include <random>
 
 class RandomSource {
@@ -20,3 +21,10 @@ public:
 private:
     std::mt19937 generator_{std::random_device{}()};
 };
+
+// The source of a run's deals: the clock's, unless the environment variable
+// FLIPSTAKES_DEAL_STRIDE holds a whole number from 1 to 51. Then every deal
+// lays the deck with that stride (rules/TableDeal.h), so that a test that
+// plays the built program by keys knows the table. Nothing in the game sets
+// it; any other value is passed over.
+std::unique_ptr<RandomSource> DealSourceFromEnvironment();

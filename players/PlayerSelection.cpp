@@ -20,7 +20,41 @@ void PlayerSelection::load()
 
 std::string SelectionSpokenText(const SelectionView& view)
 {
-    return "ID " + view.id + " " + view.playerName + " " + view.battle + " 最高得点 " + view.hiScore;
+    std::string text = "ID " + view.id + " " + view.playerName + " " + view.battle + " 最高得点 " + view.hiScore;
+    if (!view.selectEnabled)
+        text += view.joinupEnabled ? "。登録されていないので決定できません" : "。選ばれているので決定できません";
+    return text;
+}
+
+namespace {
+
+std::string SeatName(int seat, int seatCount)
+{
+    if (seatCount == 1)
+        return "プレイヤー";
+    return seat == 0 ? "プレイヤー１" : "プレイヤー２";
+}
+
+} // namespace
+
+std::string SeatPromptSpokenText(int seat, int seatCount)
+{
+    return SeatName(seat, seatCount) + "を選んでください";
+}
+
+std::string SeatTakenSpokenText(int seat, int seatCount, const std::string& name)
+{
+    return SeatName(seat, seatCount) + "は " + name + " に決まりました";
+}
+
+int PlayerSelection::seatToFill() const
+{
+    return game_.state.seatsFilled;
+}
+
+int PlayerSelection::seatCount() const
+{
+    return driver_.seatCount();
 }
 
 void PlayerSelection::back()

@@ -29,8 +29,19 @@ struct SelectionView {
 };
 
 // The shown player as a screen reader reads it, the labels in their order:
-// "ID 3 あきら 3勝　1負　0分 最高得点 214".
+// "ID 3 あきら 3勝　1負　0分 最高得点 214". While 決定 is disabled (a disabled
+// button never takes the keyboard's focus) it says why the player cannot be
+// seated: "ID 2 登録データなし ０勝　０負　０分 最高得点 0。登録されていないので
+// 決定できません", or "…。選ばれているので決定できません" for the player already
+// seated.
 std::string SelectionSpokenText(const SelectionView& view);
+
+// Which seat the selection fills next, as a screen reader says it when the
+// window opens and after 決定: "プレイヤー１を選んでください", or for the one
+// seat of the one-player game "プレイヤーを選んでください". Seats count from 0.
+std::string SeatPromptSpokenText(int seat, int seatCount);
+// Who took a seat with 決定: "プレイヤー１は Aoi に決まりました".
+std::string SeatTakenSpokenText(int seat, int seatCount, const std::string& name);
 
 class PlayerSelection {
 public:
@@ -50,6 +61,9 @@ public:
 
     const SelectionView& view() const { return view_; }
     GameDriver& driver() const { return driver_; }
+    // The seat 決定 fills next (from 0), and the game's number of seats.
+    int seatToFill() const;
+    int seatCount() const;
 
 private:
     void step(bool forward);

@@ -24,7 +24,18 @@ int Sum(const std::array<std::int16_t, kHandKindCount>& counters)
 
 std::string RecordSpokenText(const RecordView& view)
 {
-    return "ID " + view.id + " " + view.playerName + " 二人用 " + view.versusGames + " " + view.battle;
+    std::string text = "ID " + view.id + " " + view.playerName + " 二人用 " + view.versusGames + " " + view.battle
+        + " 最高得点 " + view.versusHighScore + " 平均得点 " + view.average + " 役がついた回数 " + view.handTotal;
+    for (int k = 0; k < kHandKindCount; ++k) {
+        if (view.hands[k] != "0")
+            text += std::string(" ") + kRecordHandCaptions[k] + " " + view.hands[k];
+    }
+    return text;
+}
+
+std::string RecordStatisticSpokenName(const std::string& caption, const std::string& value)
+{
+    return caption + " " + value;
 }
 
 RecordViewer::RecordViewer(GameContext& game) : game_(game) {}

@@ -43,9 +43,20 @@ struct RecordView {
     bool operator==(const RecordView&) const = default;
 };
 
-// The shown player as a screen reader hears it while paging:
-// "ID 3 あきら 二人用 5回 3勝　1敗　0分".
+// The captions of the nine hand rows, in HandKind order, as the viewer
+// shows them.
+inline constexpr std::array<const char*, kHandKindCount> kRecordHandCaptions = {"ブラックジャック", "フらッシュ",
+    "ハイカード", "スリーセブン", "ショートストレート", "ロイヤルショート", "フラッシュ", "フォーカード", "ロングストレート"};
+
+// The shown player's statistics as a screen reader hears them after each
+// page, the visible ones in the order the eye reads them, the hands made
+// only: "ID 3 あきら 二人用 5回 3勝　1敗　0分 最高得点 160 平均得点 120
+// 役がついた回数 2 ブラックジャック 1 フラッシュ 1".
 std::string RecordSpokenText(const RecordView& view);
+
+// One statistic as a screen reader hears it when it has the focus: its
+// caption, then its value ("最高得点 160").
+std::string RecordStatisticSpokenName(const std::string& caption, const std::string& value);
 
 class RecordViewer {
 public:

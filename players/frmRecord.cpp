@@ -1,5 +1,6 @@
 #include "players/frmRecord.h"
 
+#include "platform/QtAnnouncer.h"
 #include "platform/QtButtonLabel.h"
 #include "platform/QtClickFilter.h"
 #include "platform/QtFonts.h"
@@ -90,8 +91,7 @@ frmRecord::frmRecord(GameRun& run, QWidget* parent) : QDialog(parent), viewer_(r
     Label11 = caption("Label11", L::HandTotalTop, "役がついた回数");
     const char* const handCaptionNames[kHandKindCount] = {
         "Label1", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10"};
-    const char* const handCaptions[kHandKindCount] = {"ブラックジャック", "フらッシュ", "ハイカード", "スリーセブン",
-        "ショートストレート", "ロイヤルショート", "フラッシュ", "フォーカード", "ロングストレート"};
+    const auto& handCaptions = kRecordHandCaptions;
     QLabel** const handCaptionLabels[kHandKindCount] = {
         &Label1, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10};
     for (int k = 0; k < kHandKindCount; ++k)
@@ -141,22 +141,23 @@ frmRecord::frmRecord(GameRun& run, QWidget* parent) : QDialog(parent), viewer_(r
             table, right, hidden);
     }
 
-    // The keyboard: Tab goes to ≪ and ≫, then through the visible values,
-    // each described by its caption for a screen reader.
+    // The keyboard: Tab goes to ≪ and ≫, then through the visible values;
+    // a screen reader hears each value with its caption (see showView).
     focusFrame = new QtKeyboardFocusFrame(this);
     lblBack->setAccessibleName(QString::fromUtf8("前のID"));
     lblNext->setAccessibleName(QString::fromUtf8("次のID"));
-    std::vector<std::pair<QLabel*, QString>> reachable = {{lblBack, QString()}, {lblNext, QString()},
-        {lblID, QStringLiteral("ID")}, {lblPlayerName, QString::fromUtf8("プレイヤーネーム")},
+    statistics_ = {{lblID, QStringLiteral("ID")}, {lblPlayerName, QString::fromUtf8("プレイヤーネーム")},
         {lblCha2, QString::fromUtf8("二人用")}, {lblBattle, QString::fromUtf8("勝敗")},
         {lblHiScore2, Label2->text()}, {lblAve, Label18->text()}, {lblBonus, Label11->text()}};
     const auto middle = handLabels();
     for (int k = 0; k < kHandKindCount; ++k)
-        reachable.emplace_back(middle[k], QString::fromUtf8(handCaptions[k]));
-    for (const auto& [label, caption] : reachable) {
+        statistics_.emplace_back(middle[k], QString::fromUtf8(handCaptions[k]));
+    for (QLabel* button : {lblBack, lblNext}) {
+        focusRing_.add(button);
+        focusFrame->frame(button);
+    }
+    for (const auto& [label, caption] : statistics_) {
         focusRing_.add(label);
-        if (!caption.isEmpty())
-            label->setAccessibleDescription(caption);
         focusFrame->frame(label);
     }
     lblBack->setFocus(Qt::OtherFocusReason);
@@ -244,11 +245,17 @@ void frmRecord::showView()
         middle[k]->setText(Text(v.hands[k]));
         versus[k]->setText(Text(v.versusHands[k]));
     }
-    // ≪ and ≫ tell the player shown, so a screen reader says who it is when
-    // a page turns under the focus.
+    // ≪ and ≫ tell the player shown with the statistics, so a screen reader
+    // says them when a page turns under the focus; Orca says nothing of a
+    // focused value's new name, so with a value focused they are announced.
     const QString shown = Text(RecordSpokenText(v));
-    lblBack->setAccessibleDescription(shown);
-    lblNext->setAccessibleDescription(shown);
+    QtAnnouncer::setAccessibleDescription(lblBack, shown);
+    QtAnnouncer::setAccessibleDescription(lblNext, shown);
+    for (const auto& [label, caption] : statistics_)
+        QtAnnouncer::setAccessibleName(label, Text(RecordStatisticSpokenName(caption.toStdString(),
+            label->text().toStdString())));
+    if (QWidget* focus = focusWidget(); focus && focus != lblBack && focus != lblNext)
+        QtAnnouncer::announce(this, shown);
 }
 
 bool frmRecord::focusNextPrevChild(bool next)

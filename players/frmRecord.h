@@ -6,7 +6,8 @@
 //
 // The keyboard: Left and Right page as ≪ and ≫ do; Tab goes to ≪ and ≫
 // (Space or Enter presses the focused one) and on through the shown
-// statistics, each of which a screen reader hears with its caption.
+// statistics, each of which a screen reader hears with its caption. After
+// each page a screen reader hears the player's statistics.
 
 #include "platform/QtFocusRing.h"
 #include "platform/QtTwips.h"
@@ -15,6 +16,8 @@
 #include <QDialog>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QtKeyboardFocusFrame;
 class QFrame;
@@ -157,4 +160,7 @@ private:
 
     RecordViewer viewer_;
     QtFocusRing focusRing_; // ≪, ≫, then the visible statistics
+    // The statistics the keyboard reaches, each with its caption: a screen
+    // reader hears the caption and the value as the label's name.
+    std::vector<std::pair<QLabel*, QString>> statistics_;
 };

@@ -1,5 +1,6 @@
 #include "players/frmSelect.h"
 
+#include "platform/QtAnnouncer.h"
 #include "platform/QtButtonLabel.h"
 #include "platform/QtClickFilter.h"
 #include "platform/QtFonts.h"
@@ -10,6 +11,7 @@
 #include "platform/QtText.h"
 #include "platform/QtWindowFrame.h"
 #include "players/frmJoinup.h"
+#include "rules/GameContext.h"
 #include "shell/GameRun.h"
 
 #include <QKeyEvent>
@@ -118,6 +120,8 @@ void SelectionWindow::Form_Load()
 {
     selection_.load();
     showSelection();
+    // Said once the window is up, after the focused button and the player shown.
+    QtAnnouncer::announce(this, Text(SeatPromptSpokenText(selection_.seatToFill(), selection_.seatCount())));
 }
 
 void SelectionWindow::lblBack_Click()
@@ -134,11 +138,23 @@ void SelectionWindow::lblNext_Click()
 
 void SelectionWindow::lblSelect_Click()
 {
+    const int seat = selection_.seatToFill();
     const bool start = selection_.select();
-    showSelection();
-    if (!start)
+    if (!start) {
+        showSelection();
+        // The screen reader hears who took the seat and which seat is next.
+        if (selection_.seatToFill() != seat) {
+            const std::string& name = run_.game().state.seats[seat].playerName;
+            QtAnnouncer::announce(this,
+                Text(SeatTakenSpokenText(seat, selection_.seatCount(), name) + "。"
+                    + SeatPromptSpokenText(selection_.seatToFill(), selection_.seatCount())));
+        }
         return;
+    }
+    // Closed first, so that a screen reader is not told that the player just
+    // seated cannot be seated; the game window says who sits where.
     accept();
+    showSelection();
     run_.openGameWindow(selection_.driver());
 }
 
@@ -174,7 +190,7 @@ void SelectionWindow::showSelection()
     // when a page turns under the focus.
     const QString shown = Text(SelectionSpokenText(view));
     for (QLabel* button : {lblBack, lblSelect, lblJoinup, lblNext})
-        button->setAccessibleDescription(shown);
+        QtAnnouncer::setAccessibleDescription(button, shown);
 }
 
 void SelectionWindow::press(QLabel* button)

@@ -9,7 +9,9 @@
 // The keyboard: Left and Right page as ≪ and ≫ do; Enter presses 決定 when
 // it is enabled, otherwise 登録 when that is; Tab moves the focus over the
 // four buttons and Space presses the focused one. A screen reader hears the
-// four as buttons, each described by the player shown.
+// four as buttons, each described by the player shown (and why 決定 is
+// greyed out, for a disabled button never takes the focus), the seat to
+// fill when the window opens, and who took a seat after 決定.
 
 #include "platform/QtFocusRing.h"
 #include "platform/QtTwips.h"

@@ -45,6 +45,16 @@ std::string UnstorableSetFolderMessage(const std::string& setFolder)
            "このフォルダのカードは選べません。";
 }
 
+std::string CardBackCellSpokenName(int cell, bool showsBack)
+{
+    return "裏の絵 " + std::to_string(cell + 1) + (showsBack ? "" : " なし");
+}
+
+std::string BackTakenSpokenText(const std::string& setTitle, int cell)
+{
+    return setTitle + "の" + CardBackCellSpokenName(cell, true) + " にしました";
+}
+
 CardBackChooser::CardBackChooser(
     GameContext& game, GameDriver& twoPlayerGame, CardBackChooserState& state, PictureCheck pictureReadable)
     : game_(game)

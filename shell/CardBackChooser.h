@@ -73,6 +73,13 @@ struct CardBackChooserView {
 // The message for a set whose folder the settings file cannot hold.
 std::string UnstorableSetFolderMessage(const std::string& setFolder);
 
+// The back cell imgUra(cell) as a screen reader hears it, by its number
+// counted from 1: "裏の絵 3", or "裏の絵 3 なし" while it shows no back.
+std::string CardBackCellSpokenName(int cell, bool showsBack);
+// What a screen reader says once the back of imgUra(cell) is taken:
+// "スタンダードセットの裏の絵 3 にしました".
+std::string BackTakenSpokenText(const std::string& setTitle, int cell);
+
 class CardBackChooser {
 public:
     // Tells whether a back's picture can be shown. By default: the file is there.

@@ -13,7 +13,7 @@
 #include <QCoreApplication>
 
 QtProgram::QtProgram(std::string programFolder, std::unique_ptr<RandomSource> random, std::string dataFolder)
-    : random_(random ? std::move(random) : std::make_unique<ClockSeededRandom>())
+    : random_(random ? std::move(random) : DealSourceFromEnvironment())
     , files_(game_)
     , game_{state_, *this, files_, *random_, programFolder, dataFolder.empty() ? programFolder : std::move(dataFolder)}
     , twoPlayerTable_([this] { return new frmMain(*this, twoPlayerGame_); })

@@ -34,7 +34,8 @@ class QtProgram : public GameScreen, public GameRun {
 public:
     // programFolder: the folder that holds the program and its data folders.
     // dataFolder: where the settings and player files live; the program's
-    // folder when not given.
+    // folder when not given. Without a random source the deals come from
+    // DealSourceFromEnvironment().
     explicit QtProgram(std::string programFolder, std::unique_ptr<RandomSource> random = nullptr,
         std::string dataFolder = {});
     ~QtProgram() override;

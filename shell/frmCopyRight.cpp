@@ -1,5 +1,6 @@
 #include "shell/frmCopyRight.h"
 
+#include "platform/QtAnnouncer.h"
 #include "platform/QtButtonLabel.h"
 #include "platform/QtClickFilter.h"
 #include "platform/QtFonts.h"
@@ -235,6 +236,12 @@ void frmCopyRight::keyPressEvent(QKeyEvent* event)
             : NextMenuEntry(from, event->key() == Qt::Key_Down);
         entry(to)->setFocus(Qt::OtherFocusReason);
         showEmphasis(to);
+        // Where the focus stays, a screen reader has nothing new to read:
+        // it hears the entry now in bold.
+        if (to == focused) {
+            const QLabel* label = entry(to);
+            QtAnnouncer::announce(this, label->text() + QLatin1Char(' ') + label->accessibleDescription());
+        }
         break;
     }
     case Qt::Key_Return:

@@ -9,7 +9,8 @@
 // The keyboard: Up and Down (and Tab) move the bold emphasis as the pointer
 // does, and the focus with it; Enter or Space opens the emphasised entry as
 // its left press does (the focused one while none is bold); Escape asks the
-// ＥＸＩＴ question. A screen reader hears the entries as buttons.
+// ＥＸＩＴ question. A screen reader hears the entries as buttons, and the
+// entry that a key shows in bold where the focus already is.
 
 #include "platform/QtFocusRing.h"
 #include "platform/QtTwips.h"

@@ -1,5 +1,6 @@
 #include "shell/frmStaff.h"
 
+#include "platform/QtAnnouncer.h"
 #include "platform/QtFrameBox.h"
 #include "platform/QtKeys.h"
 #include "platform/QtPictures.h"
@@ -63,6 +64,10 @@ frmStaff::frmStaff(QWidget* parent) : QDialog(parent)
     connect(timPicture, &QTimer::timeout, this, [this] { timPicture_Timer(); });
 
     CentreOnScreen(this);
+
+    // The window has no control to take the focus: a screen reader reads
+    // the credits once the window is up.
+    QtAnnouncer::announce(this, picMain->accessibleDescription());
 
     Form_Load();
     timPicture->start();

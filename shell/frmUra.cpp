@@ -1,6 +1,7 @@
 #include "shell/frmUra.h"
 
 #include "platform/DirectionalFocus.h"
+#include "platform/QtAnnouncer.h"
 #include "platform/QtButtonLabel.h"
 #include "platform/QtFonts.h"
 #include "platform/QtKeyboardFocusFrame.h"
@@ -355,7 +356,7 @@ frmUra::frmUra(GameRun& run, CardBackChooserState& chooserState, QWidget* parent
         cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         clicks->watch(cell, [this, i] { imgUra_Click(i); });
         cell->setFocusPolicy(Qt::NoFocus); // until it shows a back
-        cell->setAccessibleName(QString::fromUtf8("裏の絵 %1 なし").arg(i + 1));
+        cell->setAccessibleName(Text(CardBackCellSpokenName(i, false)));
         focusFrame->frame(cell);
         imgUra[i] = cell;
     }
@@ -364,12 +365,21 @@ frmUra::frmUra(GameRun& run, CardBackChooserState& chooserState, QWidget* parent
     for (QWidget* list : std::initializer_list<QWidget*>{Drive1, Dir1, File1})
         focusFrame->frame(list);
     Drive1->setAccessibleName(QString::fromUtf8("ドライブ"));
+    // Orca reads a combo box by its current entry, without its name; it
+    // reads the description.
+    Drive1->setAccessibleDescription(QString::fromUtf8("ドライブ"));
     Dir1->setAccessibleName(QString::fromUtf8("フォルダー"));
     File1->setAccessibleName(QString::fromUtf8("カードセットのファイル"));
     lblTitle->setAccessibleDescription(QString::fromUtf8("カードセットの名前"));
     followsFocus_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (const int cell = cellOf(now); cell >= 0)
             lastFocusedCell_ = cell;
+        // A list is read by its name alone until an arrow moves in it: a
+        // screen reader hears the folder shown, or the set file picked.
+        if (now == Dir1)
+            QtAnnouncer::announce(this, Dir1->path());
+        else if (now == File1 && !File1->fileName().isEmpty())
+            QtAnnouncer::announce(this, File1->fileName() + QLatin1Char(' ') + lblTitle->text());
     });
 
     // The lists start in the working folder (or, should it have been
@@ -418,6 +428,8 @@ void frmUra::Dir1_Change()
     File1->setPath(Dir1->path());
     QDir::setCurrent(Dir1->path());
     Drive1->showDriveOf(Dir1->path());
+    if (Dir1->hasFocus())
+        QtAnnouncer::announce(this, Dir1->path());
 }
 
 void frmUra::File1_Click()
@@ -425,13 +437,18 @@ void frmUra::File1_Click()
     const QString name = File1->fileName();
     if (name.isEmpty())
         return;
-    if (chooser_.pickSet(File1->path().toStdString(), name.toStdString()))
+    if (chooser_.pickSet(File1->path().toStdString(), name.toStdString())) {
         showView();
+        // The set's title, which only the eye sees beside the list.
+        QtAnnouncer::announce(this, lblTitle->text());
+    }
 }
 
 void frmUra::imgUra_Click(int index)
 {
-    chooser_.takeBack(index, [this] { accept(); });
+    const std::string title = chooser_.view().title;
+    if (chooser_.takeBack(index, [this] { accept(); }) && parentWidget())
+        QtAnnouncer::announce(parentWidget(), Text(BackTakenSpokenText(title, index)));
 }
 
 void frmUra::showView()
@@ -443,8 +460,7 @@ void frmUra::showView()
         const CardBackCell& cell = view.cells[i];
         // The keyboard reaches a cell while it shows a back.
         const bool showsBack = cell.kind != CardBackCell::Kind::Empty;
-        const QString name = QString::fromUtf8("裏の絵 %1").arg(i + 1);
-        imgUra[i]->setAccessibleName(showsBack ? name : name + QString::fromUtf8(" なし"));
+        QtAnnouncer::setAccessibleName(imgUra[i], Text(CardBackCellSpokenName(i, showsBack)));
         imgUra[i]->setFocusPolicy(showsBack ? Qt::TabFocus : Qt::NoFocus);
         switch (cell.kind) {
         case CardBackCell::Kind::Empty:

@@ -11,7 +11,9 @@
 // the cells that show a back; Enter or Space on a cell takes its back as its
 // click does. Once a key has been used, the game's focus frame stands
 // around whichever of them has the focus. A screen reader hears the cells as
-// buttons, "裏の絵 1" to 7.
+// buttons, "裏の絵 1" to 7, the folder shown when the folder list takes the
+// focus or opens a folder, a set's title once its file is picked, and the
+// back taken.
 
 #include "platform/QtTwips.h"
 #include "shell/CardBackChooser.h"

@@ -11,6 +11,7 @@ packages="g++ cmake ninja-build libgtest-dev
   fonts-aoyagi-kouzan-t fonts-kouzan-mouhitsu fonts-motoya-l-maruberi fonts-reggae
   xvfb xauth xdotool imagemagick
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
+  orca speech-dispatcher speech-dispatcher-espeak-ng openbox
   dpkg-dev file lintian appstream desktop-file-utils"
 
 # One query for all of them: a package that is not installed is missing.

@@ -50,6 +50,16 @@ TEST(CardSetFolderTest, AddsOneSlashUnlessTheFolderEndsInOne)
     EXPECT_EQ(CardBackPicturePath(CardSetFolder("/"), 2), "/ura2.gif");
 }
 
+// A screen reader hears the cells by their numbers from 1, and the back
+// taken with its set's title.
+TEST(CardBackSpokenTextTest, CellsByTheirNumbersAndTheBackTakenWithItsSet)
+{
+    EXPECT_EQ(CardBackCellSpokenName(0, true), "裏の絵 1");
+    EXPECT_EQ(CardBackCellSpokenName(6, true), "裏の絵 7");
+    EXPECT_EQ(CardBackCellSpokenName(2, false), "裏の絵 3 なし");
+    EXPECT_EQ(BackTakenSpokenText("クラシックセット", 3), "クラシックセットの裏の絵 4 にしました");
+}
+
 TEST_F(CardBackChooserTest, OpensWithTheDesignTitleAndEmptyCellsWhateverSetIsInUse)
 {
     chooserState = {"/sets/night/", "/sets/night/night.ura", 5, "夜"};

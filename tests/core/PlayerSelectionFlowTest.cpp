@@ -249,4 +249,35 @@ TEST_F(PlayerSelectionFlowTest, AFailedRegistrationChangesNothingElse)
     EXPECT_EQ(screen.messages, std::vector<std::string>{SaveFailedMessage(folder.path() + "/missing/Flipstakes1.tsd")});
 }
 
+// What a screen reader hears of the selection: the player shown after each
+// page, why a disabled 決定 cannot seat that player (a disabled button never
+// takes the keyboard's focus), the seat still to fill and who took one.
+TEST_F(PlayerSelectionFlowTest, TheSpokenSelectionSaysWhySeatingIsDisabledAndWhichSeatIsNext)
+{
+    registerAt(0, "あきら", 3, 1, 0, 245);
+    state.settings.nextPlayerId = 1;
+    PlayerSelection selection(game, twoPlayer);
+    selection.load();
+    EXPECT_EQ(selection.seatCount(), 2);
+    EXPECT_EQ(selection.seatToFill(), 0);
+    EXPECT_EQ(SeatPromptSpokenText(selection.seatToFill(), selection.seatCount()), "プレイヤー１を選んでください");
+    EXPECT_EQ(SelectionSpokenText(selection.view()), "ID 0 あきら 3勝　1負　0分 最高得点 245");
+    selection.next();
+    EXPECT_EQ(SelectionSpokenText(selection.view()),
+        "ID 1 登録データなし ０勝　０負　０分 最高得点 0。登録されていないので決定できません");
+    selection.back();
+    EXPECT_FALSE(selection.select());
+    EXPECT_EQ(selection.seatToFill(), 1);
+    EXPECT_EQ(SelectionSpokenText(selection.view()),
+        "ID 0 あきら 3勝　1負　0分 最高得点 245。選ばれているので決定できません");
+    EXPECT_EQ(SeatTakenSpokenText(0, 2, state.seats[0].playerName), "プレイヤー１は あきら に決まりました");
+    EXPECT_EQ(SeatPromptSpokenText(selection.seatToFill(), selection.seatCount()), "プレイヤー２を選んでください");
+
+    PlayerSelection solo(game, onePlayer);
+    solo.load();
+    EXPECT_EQ(solo.seatCount(), 1);
+    EXPECT_EQ(SeatPromptSpokenText(solo.seatToFill(), solo.seatCount()), "プレイヤーを選んでください");
+    EXPECT_EQ(SeatTakenSpokenText(0, 1, "ひかる"), "プレイヤーは ひかる に決まりました");
+}
+
 } // namespace

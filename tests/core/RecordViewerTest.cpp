@@ -146,6 +146,24 @@ TEST_F(RecordViewerTest, ShowsEveryLabelOfAKnownPlayerHiddenColumnsIncluded)
     EXPECT_EQ(state.seats[0], r) << "the record is copied whole into seat 0";
 }
 
+// After each page a screen reader hears the statistics the viewer shows,
+// the hands only where one was made; a focused value, its caption with it.
+TEST_F(RecordViewerTest, TheSpokenPageSaysTheVisibleStatisticsAndTheHandsMade)
+{
+    state.settings.nextPlayerId = 1;
+    writePlayer(veteran());
+    RecordViewer viewer(game);
+    viewer.load();
+    EXPECT_EQ(RecordSpokenText(viewer.view()),
+        "ID 0 あきら 二人用 4回 3勝　1敗　0分 最高得点 88 平均得点 50 役がついた回数 25 ブラックジャック 3 "
+        "フらッシュ 4 ハイカード 1 ショートストレート 3 ロイヤルショート 2 フラッシュ 5 フォーカード 1 "
+        "ロングストレート 6");
+    viewer.next();
+    EXPECT_EQ(RecordSpokenText(viewer.view()),
+        "ID 1 登録データなし 二人用 0 ０勝　０敗　０分 最高得点 0 平均得点 0 役がついた回数 0");
+    EXPECT_EQ(RecordStatisticSpokenName("最高得点", "160"), "最高得点 160");
+}
+
 TEST_F(RecordViewerTest, TheHiddenPerModeAveragesShowTheStoredFields)
 {
     PlayerRecord r = NewPlayerRecord("ゆう", 0);

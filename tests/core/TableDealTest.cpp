@@ -170,4 +170,39 @@ TEST_F(TableDealTest, OnePlayerRedealKeepsScoreLivesAndTurn)
         EXPECT_TRUE(state.board[p].onTable);
 }
 
+// FLIPSTAKES_DEAL_STRIDE gives the tests that play the built program a known
+// table; without it, or with anything but a stride of 1 to 51, the deals
+// come from the clock.
+TEST_F(TableDealTest, TheEnvironmentCanFixTheStrideOfEveryDeal)
+{
+    const char* before = std::getenv("FLIPSTAKES_DEAL_STRIDE");
+    const std::string kept = before ? before : "";
+    const std::pair<const char*, int> cases[] = {
+        {"1", 1}, {"27", 27}, {"51", 51}, // dealt with that stride
+        {nullptr, 0}, {"", 0}, {"0", 0}, {"52", 0}, {"-3", 0}, {"1x", 0}, {"100", 0}, {" 5", 0}, // the clock
+    };
+    for (const auto& [setting, stride] : cases) {
+        SCOPED_TRACE(setting ? setting : "(unset)");
+        if (setting)
+            setenv("FLIPSTAKES_DEAL_STRIDE", setting, 1);
+        else
+            unsetenv("FLIPSTAKES_DEAL_STRIDE");
+        const std::unique_ptr<RandomSource> source = DealSourceFromEnvironment();
+        EXPECT_EQ(dynamic_cast<ClockSeededRandom*>(source.get()) != nullptr, stride == 0);
+        if (stride == 0)
+            continue;
+        GameContext fixed{state, screen, files, *source, game.programFolder, game.dataFolder};
+        for (int deal = 0; deal < 2; ++deal) {
+            source->seedFromClock();
+            for (int p = 1; p <= 52; ++p)
+                state.board[p].imageNumber = 0;
+            EXPECT_EQ(LayDeckOnBoard(fixed), stride);
+        }
+    }
+    if (before)
+        setenv("FLIPSTAKES_DEAL_STRIDE", kept.c_str(), 1);
+    else
+        unsetenv("FLIPSTAKES_DEAL_STRIDE");
+}
+
 } // namespace

@@ -193,6 +193,11 @@ def find(root, wanted_role, wanted_name=None, wanted_description=None):
     return None
 
 
+def value(label):
+    """The number a panel label's name ends with: "カードの合計 20" or "Aoi 94点"."""
+    return int(re.search(r"(-?\d+)点?$", name(label)).group(1))
+
+
 def focused_in(root):
     for obj in descendants(root):
         if "focused" in states(obj) and role(obj) != "panel":
@@ -347,7 +352,7 @@ class Player:
                 if texts[0] == "最後の一枚をとったので３０ポイント入ります。":
                     # The scores as the panel shows them with the last-card award.
                     labels = self.panel(self.game)
-                    self.final_scores = [int(name(labels[f"プレイヤー{n}の得点"])) for n in ("１", "２")]
+                    self.final_scores = [value(labels[f"score{n}"]) for n in (1, 2)]
                 r.wait("the message box's OK to have the focus",
                        lambda: find(box, "push button", "OK") and "focused" in states(find(box, "push button", "OK")))
                 press("Return")
@@ -385,7 +390,7 @@ class Player:
     def register(self, select, player, player_id):
         r = self.reader
         back = find(select, "push button", "前のID")
-        free = f"ID {player_id} 登録データなし ０勝　０負　０分 最高得点 0"
+        free = f"ID {player_id} 登録データなし ０勝　０負　０分 最高得点 0。登録されていないので決定できません"
         r.wait(f"ID {player_id} free", lambda: description(back) == free)
         check("sensitive" not in states(find(select, "push button", "決定")), "決定 enabled on a free ID")
         press("Return")  # 登録, as 決定 is disabled
@@ -417,7 +422,20 @@ class Player:
     # -- the game -----------------------------------------------------------
 
     def panel(self, game):
-        labels = {description(o): o for o in descendants(game) if role(o) == "label" and description(o)}
+        """The panel's labels, found by their names, which say what each is
+        and what it shows: "カードの合計 20", "プレイヤー１ Aoi 手番", "Aoi 94点"."""
+        labels = {}
+        for obj in descendants(game):
+            if role(obj) != "label":
+                continue
+            text = name(obj)
+            if re.match(r"^カードの合計 -?\d+$", text):
+                labels["total"] = obj
+            elif match := re.match(r"^プレイヤー([１２]) ", text):
+                labels[f"player{'１２'.index(match.group(1)) + 1}"] = obj
+            elif match := re.match(r"^(Aoi|Ken) -?\d+点$", text):
+                labels[f"score{('Aoi', 'Ken').index(match.group(1)) + 1}"] = obj
+        check(len(labels) == 5, f"the panel's labels are {sorted(labels)}")
         return labels
 
     def focused_cell(self, game, cells):
@@ -468,8 +486,8 @@ class Player:
         After that one 21, every turn stops at 12 or more."""
         r = self.reader
         labels = self.panel(game)
-        check(name(labels["プレイヤー１　手番"]) == "Aoi", "Aoi is not the player to move at the start")
-        check(name(labels["プレイヤー２"]) == "Ken", "Ken's name label is not there")
+        check(name(labels["player1"]) == "プレイヤー１ Aoi 手番", "Aoi is not the player to move at the start")
+        check(name(labels["player2"]) == "プレイヤー２ Ken", "Ken's name label is not there")
         known = {}  # place -> face of the cards seen and laid back face down
         made_21 = False
         busts = 0
@@ -479,7 +497,7 @@ class Player:
             cells = read_table(game)
             for place in [p for p in known if not cells[p].face_down]:
                 del known[place]  # taken off the table
-            total = int(name(labels["カードの合計"]))
+            total = value(labels["total"])
             faces = [face for _, face in turned]
             check(total == (card_total(faces) if faces else 0), f"the card total reads {total}, the faces {faces}")
             if not turned and not made_21:

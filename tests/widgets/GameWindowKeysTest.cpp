@@ -291,7 +291,7 @@ TEST_F(GameWindowKeysTest, ATurnedCardKeepsTheFocusAndTakesItsFaceAsItsName)
     PressKeyIn(&window, Qt::Key_Return);
     EXPECT_EQ(window.focusWidget(), window.Image1[14]);
     EXPECT_EQ(NameOf(window.focusWidget()), "1行3列 ハートのA");
-    EXPECT_EQ(NameOf(window.lblPoint), "11");
+    EXPECT_EQ(NameOf(window.lblPoint), "カードの合計 11");
 }
 
 TEST_F(GameWindowKeysTest, TheStopPictureIsAButtonThatAScreenReaderCanPress)
@@ -321,26 +321,33 @@ TEST_F(GameWindowKeysTest, TheStopPictureIsAButtonThatAScreenReaderCanPress)
 
 TEST_F(GameWindowKeysTest, ThePanelsLabelsSayWhatTheyShowAndWhoIsToMove)
 {
+    // Orca reads a label by its name alone: each name says what the label
+    // is and what it shows, and the descriptions say nothing more.
     frmMain& window = startTwoPlayerGame();
-    EXPECT_EQ(NameOf(window.lblPlayer[0]), "あきら");
-    EXPECT_EQ(DescriptionOf(window.lblPlayer[0]), "プレイヤー１　手番");
-    EXPECT_EQ(DescriptionOf(window.lblPlayer[1]), "プレイヤー２");
-    EXPECT_EQ(DescriptionOf(window.lblScore1[0]), "プレイヤー１の得点");
-    EXPECT_EQ(DescriptionOf(window.lblScore1[1]), "プレイヤー２の得点");
-    EXPECT_EQ(NameOf(window.lblPoint), "0");
-    EXPECT_EQ(DescriptionOf(window.lblPoint), "カードの合計");
+    const std::vector<std::pair<QWidget*, std::string>> atStart = {
+        {window.lblPlayer[0], "プレイヤー１ あきら 手番"},
+        {window.lblScore1[0], "あきら 0点"},
+        {window.lblPlayer[1], "プレイヤー２ ゆう"},
+        {window.lblScore1[1], "ゆう 0点"},
+        {window.lblPoint, "カードの合計 0"},
+    };
+    for (const auto& [label, name] : atStart) {
+        EXPECT_EQ(NameOf(label), name);
+        EXPECT_EQ(DescriptionOf(label), "");
+    }
 
     Click(window.Image1[CardAt(D, 3)]);
-    Click(window.imgEnd); // a stop at 3: the turn passes
-    EXPECT_EQ(DescriptionOf(window.lblPlayer[0]), "プレイヤー１");
-    EXPECT_EQ(DescriptionOf(window.lblPlayer[1]), "プレイヤー２　手番");
-    EXPECT_EQ(NameOf(window.lblScore1[1]), "18");
+    EXPECT_EQ(NameOf(window.lblPoint), "カードの合計 3");
+    Click(window.imgEnd); // a stop at 3: the turn passes, and ゆう gains 18
+    EXPECT_EQ(NameOf(window.lblPlayer[0]), "プレイヤー１ あきら");
+    EXPECT_EQ(NameOf(window.lblPlayer[1]), "プレイヤー２ ゆう 手番");
+    EXPECT_EQ(NameOf(window.lblScore1[1]), "ゆう 18点");
+    EXPECT_EQ(NameOf(window.lblPoint), "カードの合計 0");
 
     frmMain1& one = startOnePlayerGame();
-    EXPECT_EQ(DescriptionOf(one.lblPlayer[0]), "手番");
-    EXPECT_EQ(DescriptionOf(one.lblScore1), "得点");
-    EXPECT_EQ(DescriptionOf(one.lblLife), "残りライフ");
-    EXPECT_EQ(NameOf(one.lblLife), "5");
+    EXPECT_EQ(NameOf(one.lblPlayer[0]), "ひかる 手番");
+    EXPECT_EQ(NameOf(one.lblScore1), "ひかる 0点");
+    EXPECT_EQ(NameOf(one.lblLife), "残りライフ 5");
 }
 
 } // namespace

@@ -300,11 +300,20 @@ TEST_F(SelectionKeysTest, TheButtonsAreNamedAndDescribedByThePlayerShown)
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(select.lblJoinup)->state().disabled);
     PressKeyIn(&select, Qt::Key_Right);
     PressKeyIn(&select, Qt::Key_Right);
-    EXPECT_EQ(DescriptionOf(select.lblNext), "ID 2 登録データなし ０勝　０負　０分 最高得点 0");
+    // 決定 disabled never takes the focus: the player shown says why.
+    EXPECT_EQ(DescriptionOf(select.lblNext),
+        "ID 2 登録データなし ０勝　０負　０分 最高得点 0。登録されていないので決定できません");
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(select.lblSelect)->state().disabled);
     select.lblBack->setFocus();
     PressKeyIn(&select, Qt::Key_Tab);
     EXPECT_EQ(select.focusWidget(), select.lblJoinup) << "Tab passes the disabled 決定";
+
+    PressKeyIn(&select, Qt::Key_Left);
+    PressKeyIn(&select, Qt::Key_Left);
+    PressKeyIn(&select, Qt::Key_Return); // あきら takes the first seat
+    EXPECT_EQ(DescriptionOf(select.lblBack), "ID 0 あきら 0勝　0負　0分 最高得点 0。選ばれているので決定できません");
+    PressKeyIn(&select, Qt::Key_Right);
+    EXPECT_EQ(DescriptionOf(select.lblBack), "ID 1 ゆう 0勝　0負　0分 最高得点 0");
 }
 
 TEST_F(SelectionKeysTest, TheFocusFrameAppearsAroundAButtonOnlyAfterAKey)
@@ -448,9 +457,22 @@ TEST_F(RecordKeysTest, TheArrowsAreButtonsAndTabReachesEveryStatisticWithItsCapt
     EXPECT_EQ(RoleOf(viewer.lblBack), QAccessible::Button);
     EXPECT_EQ(NameOf(viewer.lblBack), "前のID");
     EXPECT_EQ(NameOf(viewer.lblNext), "次のID");
-    EXPECT_EQ(DescriptionOf(viewer.lblNext), "ID 0 あきら 二人用 5回 3勝　1敗　0分");
+    // ≪ and ≫ tell the player shown with the statistics; each statistic is
+    // named by its caption and its value, which Orca reads.
+    EXPECT_EQ(DescriptionOf(viewer.lblNext),
+        "ID 0 あきら 二人用 5回 3勝　1敗　0分 最高得点 214 平均得点 0 役がついた回数 0");
+    const std::vector<std::pair<QWidget*, std::string>> names = {{viewer.lblID, "ID 0"},
+        {viewer.lblPlayerName, "プレイヤーネーム あきら"}, {viewer.lblCha2, "二人用 5回"},
+        {viewer.lblBattle, "勝敗 3勝　1敗　0分"}, {viewer.lblHiScore2, "最高得点 214"}, {viewer.lblAve, "平均得点 0"},
+        {viewer.lblBonus, "役がついた回数 0"}, {viewer.lblBJ, "ブラックジャック 0"}, {viewer.lblLS, "ロングストレート 0"}};
+    for (const auto& [label, name] : names) {
+        EXPECT_EQ(NameOf(label), name);
+        EXPECT_EQ(DescriptionOf(label), "");
+    }
     PressKeyIn(&viewer, Qt::Key_Right);
-    EXPECT_EQ(DescriptionOf(viewer.lblBack), "ID 1 登録データなし 二人用 0 ０勝　０敗　０分");
+    EXPECT_EQ(DescriptionOf(viewer.lblBack),
+        "ID 1 登録データなし 二人用 0 ０勝　０敗　０分 最高得点 0 平均得点 0 役がついた回数 0");
+    EXPECT_EQ(NameOf(viewer.lblHiScore2), "最高得点 0");
 
     std::vector<QWidget*> order = {viewer.lblNext, viewer.lblID, viewer.lblPlayerName, viewer.lblCha2,
         viewer.lblBattle, viewer.lblHiScore2, viewer.lblAve, viewer.lblBonus};
@@ -461,8 +483,6 @@ TEST_F(RecordKeysTest, TheArrowsAreButtonsAndTabReachesEveryStatisticWithItsCapt
         PressKeyIn(&viewer, Qt::Key_Tab);
         EXPECT_EQ(viewer.focusWidget(), expected) << expected->objectName().toStdString();
     }
-    EXPECT_EQ(DescriptionOf(viewer.lblHiScore2), "最高得点");
-    EXPECT_EQ(DescriptionOf(viewer.lblLS), "ロングストレート");
     EXPECT_EQ(viewer.focusFrame->framedControl(), viewer.lblBack);
 }
 
