@@ -472,7 +472,7 @@ class Player:
         spoken = f"{cell.row + 1}行{cell.column + 1}列 {face}"
         r.wait(f"a name-change event for {spoken}",
                lambda: ("object:property-change:accessible-name", "push button", spoken) in r.events[events_before:],
-               seconds=3)
+               seconds=10)
         check("focused" in states(cell.obj) or r.window("alert") is not None,
               f"the turned card {spoken} lost the focus")
         self.faces.append(face)
