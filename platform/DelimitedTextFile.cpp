@@ -41,7 +41,7 @@ std::string DelimitedTextFile::line() const
     return out;
 }
 
-bool DelimitedTextFile::write(const std::string& path, std::string* error) const
+bool DelimitedTextFile::write(const std::string& path, FileError* error) const
 {
     return WriteFileAtomically(path, line(), error);
 }

@@ -26,6 +26,8 @@
 #include <string_view>
 #include <vector>
 
+struct FileError;
+
 class DelimitedTextFile {
 public:
     // One field as it stands on the line.
@@ -43,7 +45,7 @@ public:
     // The encoded line, CR LF included.
     std::string line() const;
     // Replaces the file at path with the line, safely (see AtomicFile.h).
-    bool write(const std::string& path, std::string* error = nullptr) const;
+    bool write(const std::string& path, FileError* error = nullptr) const;
 
     // Whether a text field can hold the character, or every character of
     // the text, and give it back unchanged: not the double quote, which has

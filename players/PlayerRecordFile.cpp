@@ -1,5 +1,6 @@
 #include "players/PlayerRecordFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/DelimitedTextFile.h"
 #include "rules/GameContext.h"
 #include "shell/SaveFailedMessage.h"
@@ -7,6 +8,7 @@
 #include <charconv>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -88,10 +90,28 @@ bool ReadPlayerRecord(GameContext& game, std::int16_t id)
 bool WritePlayerRecord(GameContext& game, const PlayerRecord& record)
 {
     const std::string path = PlayerFilePath(game.dataFolder, record.playerId);
-    if (PlayerRecordLine(record).write(path))
+    FileError error;
+    if (PlayerRecordLine(record).write(path, &error))
         return true;
-    game.screen.showMessage(SaveFailedMessage(path));
+    game.screen.showMessage(SaveFailedMessage(path, error.number));
     return false;
+}
+
+bool WritePlayerRecords(GameContext& game, std::span<const PlayerRecord> records)
+{
+    std::vector<FileToWrite> files;
+    for (const PlayerRecord& record : records)
+        files.push_back({PlayerFilePath(game.dataFolder, record.playerId), PlayerRecordLine(record).line()});
+    std::vector<FileError> errors;
+    const std::vector<bool> written = WriteFilesAtomically(files, &errors);
+    bool all = true;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!written[i]) {
+            game.screen.showMessage(SaveFailedMessage(files[i].path, errors[i].number));
+            all = false;
+        }
+    }
+    return all;
 }
 
 void FillSeat(GameState& state, int seat)

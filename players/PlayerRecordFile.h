@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,8 +36,16 @@ std::optional<std::int16_t> HighestPlayerFileId(const std::string& dataFolder);
 bool ReadPlayerRecord(GameContext& game, std::int16_t id);
 
 // Replaces the player's file with the record, safely. A failed write is
-// reported to the player with a message naming the file, and returns false.
+// reported to the player with a message naming the file and the reason, and
+// returns false.
 bool WritePlayerRecord(GameContext& game, const PlayerRecord& record);
+
+// Replaces the files of the players of a game together, at its end: every
+// file is written before the first replaces the old one, and then they are
+// renamed one right after the other (WriteFilesAtomically). A file that
+// could not be written is reported as WritePlayerRecord reports it, and the
+// others are still replaced; true when every one was.
+bool WritePlayerRecords(GameContext& game, std::span<const PlayerRecord> records);
 
 // seats(seat) becomes a copy of browsedRecord, then its versusGames rises by 1.
 void FillSeat(GameState& state, int seat);

@@ -1,5 +1,6 @@
 #include "shell/SettingsFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/DelimitedTextFile.h"
 #include "platform/ProgramFolder.h"
 #include "players/PlayerRecordFile.h"
@@ -42,8 +43,9 @@ bool SaveSettings(GameContext& game)
     const std::string path = SettingsFilePath(game.dataFolder);
     DelimitedTextFile line;
     line.addText(settings.cardBackPath).addText(settings.cardFolder).addNumber(settings.nextPlayerId);
-    if (line.write(path))
+    FileError error;
+    if (line.write(path, &error))
         return true;
-    game.screen.showMessage(SaveFailedMessage(path));
+    game.screen.showMessage(SaveFailedMessage(path, error.number));
     return false;
 }

@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 #include "shell/SaveFailedMessage.h"
 
+#include <cerrno>
+
 #include <filesystem>
 
 namespace {
@@ -142,7 +144,7 @@ TEST_F(GameSettingsTest, AFailedWriteIsReportedAndKeepsTheOldFile)
     std::filesystem::create_directory(settingsPath() + "/keep");
     state.settings.nextPlayerId = 4;
     EXPECT_FALSE(SaveSettings(game));
-    EXPECT_EQ(screen.messages, std::vector<std::string>{SaveFailedMessage(settingsPath())});
+    EXPECT_EQ(screen.messages, std::vector<std::string>{SaveFailedMessage(settingsPath(), EISDIR)});
     std::filesystem::remove_all(settingsPath());
 
     WriteFileBytes(settingsPath(), before);

@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 #include "shell/SaveFailedMessage.h"
 
+#include <cerrno>
+
 #include "platform/DelimitedTextFile.h"
 
 #include <filesystem>
@@ -131,7 +133,7 @@ TEST_F(PlayerRecordTest, AFailedWriteLeavesTheOldFileAndSaysSo)
     DiskGame elsewhereOnDisk{state, screen, random, folder.path() + "/missing", folder.path() + "/missing"};
     GameContext& elsewhere = elsewhereOnDisk.game;
     EXPECT_FALSE(WritePlayerRecord(elsewhere, NewPlayerRecord("あたらしい", 6)));
-    EXPECT_EQ(screen.messages, std::vector<std::string>{SaveFailedMessage(folder.path() + "/missing/Flipstakes6.tsd")});
+    EXPECT_EQ(screen.messages, std::vector<std::string>{SaveFailedMessage(folder.path() + "/missing/Flipstakes6.tsd", ENOENT)});
     EXPECT_EQ(ReadFileBytes(path), before);
 }
 

@@ -5,6 +5,8 @@
 #include "WidgetTestSupport.h"
 #include "shell/SaveFailedMessage.h"
 
+#include <cerrno>
+
 #include "platform/ProgramFolder.h"
 #include "players/frmJoinup.h"
 #include "players/frmSelect.h"
@@ -263,7 +265,7 @@ TEST_F(PlayerSelectionTest, AFailedWriteIsToldAndLeavesTheSelectionAsItWas)
     });
     window.lblJoinup_Click();
     EXPECT_FALSE(stillOpen) << "the registration window closes";
-    EXPECT_EQ(modal.messages(), std::vector<std::string>{SaveFailedMessage(playerFile(0))});
+    EXPECT_EQ(modal.messages(), std::vector<std::string>{SaveFailedMessage(playerFile(0), EISDIR)});
     EXPECT_EQ(ShownOn(window), NoPlayer("0"));
     EXPECT_FALSE(FileExists(settingsFile()));
 }
