@@ -12,6 +12,13 @@
 
 namespace {
 
+// The longest line a record is written as: the name of kMaxNameCharacters
+// characters of four UTF-8 bytes each in its quotes, 30 numbers of six
+// characters ("-32768") each after a comma, and CR LF. The reader takes any
+// file up to kMaxReadBytes, so it reads back every record written.
+constexpr std::size_t kLongestRecordLine = 2 + 4 * kMaxNameCharacters + 30 * 7 + 2;
+static_assert(kLongestRecordLine <= kMaxReadBytes, "a player file the game writes must read back");
+
 // The 30 numbers of a record, in the file's order after the name.
 template <typename Record, typename Visit>
 void ForEachNumber(Record& record, Visit visit)
@@ -29,6 +36,17 @@ void ForEachNumber(Record& record, Visit visit)
 
 } // namespace
 
+std::string NameWithinLimit(std::string_view name)
+{
+    int characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(name[i]) & 0xC0) == 0x80;
+        if (!continuation && ++characters > kMaxNameCharacters)
+            return std::string(name.substr(0, i));
+    }
+    return std::string(name);
+}
+
 DelimitedTextFile PlayerRecordLine(const PlayerRecord& record)
 {
     DelimitedTextFile line;
@@ -42,9 +60,14 @@ bool ParsePlayerRecord(DelimitedTextFile& line, PlayerRecord& record)
     PlayerRecord parsed;
     bool ok = line.readText(parsed.playerName);
     ForEachNumber(parsed, [&](std::int16_t& value) { ok = ok && line.readNumber(value); });
-    if (ok)
-        record = parsed;
-    return ok;
+    if (!ok)
+        return false;
+    // A longer name (a file from elsewhere: Shift-JIS takes two bytes a
+    // kanji where UTF-8 takes three) is cut as the name box cuts it, so
+    // that the record is written back within the reader's bound.
+    parsed.playerName = NameWithinLimit(parsed.playerName);
+    record = parsed;
+    return true;
 }
 
 std::string PlayerFilePath(const std::string& dataFolder, std::int16_t id)

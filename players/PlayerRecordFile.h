@@ -15,8 +15,13 @@ struct GameContext;
 struct GameState;
 class DelimitedTextFile;
 
+// The name cut to its first kMaxNameCharacters characters (code points of
+// the UTF-8 text), never inside a character.
+std::string NameWithinLimit(std::string_view name);
+
 // The record's line, and a record from a line (false when a field is
-// missing or a number does not fit 16 bits).
+// missing or a number does not fit 16 bits). A name longer than
+// kMaxNameCharacters is read cut to it.
 DelimitedTextFile PlayerRecordLine(const PlayerRecord& record);
 bool ParsePlayerRecord(DelimitedTextFile& line, PlayerRecord& record);
 

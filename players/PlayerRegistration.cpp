@@ -6,14 +6,34 @@
 #include "rules/GameContext.h"
 #include "shell/SettingsFile.h"
 
+namespace {
+
+// The UTF-8 bytes of U+2028 and U+2029.
+constexpr std::string_view kLineSeparator = "\xE2\x80\xA8";
+constexpr std::string_view kParagraphSeparator = "\xE2\x80\xA9";
+
+} // namespace
+
+bool IsDroppedFromNames(char32_t c)
+{
+    if (c < 0x80)
+        return !DelimitedTextFile::canHold(static_cast<char>(c));
+    return c == 0x2028 || c == 0x2029;
+}
+
 std::string NameAsKept(std::string_view name)
 {
     std::string kept;
-    for (char c : name) {
-        if (DelimitedTextFile::canHold(c))
-            kept += c;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const std::string_view rest = name.substr(i);
+        if (rest.starts_with(kLineSeparator) || rest.starts_with(kParagraphSeparator)) {
+            i += 2;
+            continue;
+        }
+        if (DelimitedTextFile::canHold(name[i]))
+            kept += name[i];
     }
-    return kept;
+    return NameWithinLimit(kept);
 }
 
 bool RegisterPlayer(GameContext& game, const std::string& name)

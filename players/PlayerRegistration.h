@@ -9,9 +9,16 @@
 
 struct GameContext;
 
-// The name as the name box keeps it: everything as typed but what the
-// player file cannot hold (DelimitedTextFile::canHold): the double quote and
-// the control characters, line breaks and tabs among them.
+// Whether the name box and a registration drop the character (a Unicode
+// code point): what the player file cannot hold (DelimitedTextFile::canHold:
+// the double quote and the control characters, line breaks and tabs among
+// them), and the line and paragraph separators U+2028 and U+2029, which
+// would break the name's label into lines.
+bool IsDroppedFromNames(char32_t c);
+
+// The name as the name box keeps it: everything as typed but the dropped
+// characters, cut to its first kMaxNameCharacters characters
+// (NameWithinLimit).
 std::string NameAsKept(std::string_view name);
 
 // Registers name under browsedId; browsedRecord becomes the new record. A

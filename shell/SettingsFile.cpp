@@ -21,20 +21,22 @@ void LoadSettings(GameContext& game)
 {
     auto file = DelimitedTextFile::read(SettingsFilePath(game.dataFolder));
     GameSettings read;
-    if (file && file->readText(read.cardBackPath) && file->readText(read.cardFolder)
-        && file->readNumber(read.nextPlayerId)) {
-        game.state.settings = read;
-        return;
+    const bool readable = file && file->readText(read.cardBackPath) && file->readText(read.cardFolder)
+        && file->readNumber(read.nextPlayerId);
+    GameSettings settings = readable ? read : DefaultSettings(game.programFolder);
+    // Every registered player stays within reach of paging, and the next
+    // registration finds a free ID: the next ID lies past the highest ID
+    // that has a player file. A file that reads can still name an ID that
+    // is taken: a copy of the game killed between a registration's player
+    // file and its settings leaves it so.
+    const std::int16_t before = settings.nextPlayerId;
+    if (const auto highest = HighestPlayerFileId(game.dataFolder); highest && *highest >= settings.nextPlayerId) {
+        settings.nextPlayerId = *highest;
+        AddCapped(settings.nextPlayerId, 1);
     }
-    // Every registered player stays within reach of paging: the next ID
-    // lies past the highest ID that has a player file.
-    GameSettings defaults = DefaultSettings(game.programFolder);
-    if (const auto highest = HighestPlayerFileId(game.dataFolder); highest && *highest >= defaults.nextPlayerId) {
-        defaults.nextPlayerId = *highest;
-        AddCapped(defaults.nextPlayerId, 1);
-    }
-    game.state.settings = defaults;
-    SaveSettings(game);
+    game.state.settings = settings;
+    if (!readable || settings.nextPlayerId != before)
+        SaveSettings(game);
 }
 
 bool SaveSettings(GameContext& game)

@@ -79,10 +79,38 @@ TEST_F(GameSettingsTest, TheFallBackKeepsEveryRegisteredPlayerWithinReach)
     EXPECT_EQ(state.settings, expected) << "paging reaches ID 5 and the free ID after it";
     EXPECT_EQ(ReadFileBytes(settingsPath()), defaultLine().replace(defaultLine().size() - 3, 1, "6"));
 
-    // A settings file that reads is used as it stands, whatever player files lie beside it.
-    WriteFileBytes(settingsPath(), "\"/a/ura1.gif\",\"/a/\",2\r\n");
-    LoadSettings(game);
-    EXPECT_EQ(state.settings.nextPlayerId, 2);
+}
+
+TEST_F(GameSettingsTest, AReadableFileWhoseNextIdIsTakenIsRaisedPastThePlayerFilesAndWritten)
+{
+    // Player files 0 to 3 (ID 2 unreadable, as a file cut short), and the
+    // settings of a copy killed between a registration's two writes, or
+    // of a second copy that ended later with what it read at its start.
+    for (int id : {0, 1, 3})
+        WriteFileBytes(folder.path() + "/Flipstakes" + std::to_string(id) + ".tsd",
+            "\"p\"," + std::to_string(id) + ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    WriteFileBytes(folder.path() + "/Flipstakes2.tsd", "\"p\",2,0,0");
+    const struct {
+        const char* what;
+        int stored;
+        int loaded;
+    } cases[] = {
+        {"the next ID on a player", 1, 4},
+        {"the next ID on the highest player", 3, 4},
+        {"a negative next ID", -4, 4},
+        {"the next ID past every player", 4, 4},
+        {"a next ID far past them", 9, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string line = "\"/a/ura1.gif\",\"/a/\"," + std::to_string(c.stored) + "\r\n";
+        WriteFileBytes(settingsPath(), line);
+        LoadSettings(game);
+        EXPECT_EQ(state.settings, (GameSettings{"/a/ura1.gif", "/a/", static_cast<std::int16_t>(c.loaded)}));
+        EXPECT_EQ(ReadFileBytes(settingsPath()),
+            c.stored == c.loaded ? line : "\"/a/ura1.gif\",\"/a/\"," + std::to_string(c.loaded) + "\r\n")
+            << "a file that reads is written again only when its next ID was raised";
+    }
 }
 
 TEST_F(GameSettingsTest, OnlyThePlayerFilesOwnNamesRaiseTheFallBacksNextId)
