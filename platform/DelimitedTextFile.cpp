@@ -74,6 +74,14 @@ std::optional<DelimitedTextFile> DelimitedTextFile::read(const std::string& path
     return parse(*text);
 }
 
+std::optional<DelimitedTextFile> DelimitedTextFile::readBytes(const std::string& path)
+{
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes))
+        return std::nullopt;
+    return parse(bytes);
+}
+
 DelimitedTextFile DelimitedTextFile::parse(std::string_view content)
 {
     DelimitedTextFile file;

@@ -56,6 +56,9 @@ public:
 
     // Reading: the fields of the first line of a file, or of a text.
     static std::optional<DelimitedTextFile> read(const std::string& path);
+    // The fields of the first line as its bytes stand, not decoded: for
+    // paths, which are the file system's bytes whatever their encoding.
+    static std::optional<DelimitedTextFile> readBytes(const std::string& path);
     static DelimitedTextFile parse(std::string_view content);
 
     // The next field in order. False when no field is left or the field is

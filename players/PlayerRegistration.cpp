@@ -4,6 +4,7 @@
 #include "players/UnreadablePlayerFile.h"
 #include "players/PlayerRecordFile.h"
 #include "rules/GameContext.h"
+#include "rules/Int16.h"
 #include "shell/SettingsFile.h"
 
 namespace {
@@ -39,9 +40,21 @@ std::string NameAsKept(std::string_view name)
 bool RegisterPlayer(GameContext& game, const std::string& name)
 {
     GameState& s = game.state;
+    // Registration is open only where no record could be read. The file is
+    // read again first: written meanwhile (by another copy of the game on
+    // the same folder, by hand), it now holds a player, who is shown as a ≫
+    // step would show them, and nothing is registered or moved aside.
+    if (ReadPlayerRecord(game, s.browsedId)) {
+        if (s.browsedId >= s.settings.nextPlayerId) {
+            s.settings.nextPlayerId = s.browsedId;
+            AddCapped(s.settings.nextPlayerId, 1);
+            SaveSettings(game);
+        }
+        return true;
+    }
     const PlayerRecord record = NewPlayerRecord(NameAsKept(name), s.browsedId);
-    // Registration is open only where no record could be read, so a file at
-    // this ID is one the game could not read: it is kept, not written over.
+    // A file still at this ID is one the game cannot read: it is kept, not
+    // written over.
     const std::string path = PlayerFilePath(game.dataFolder, record.playerId);
     const SetAsideOutcome aside = SetAsideUnreadableFile(path);
     if (aside.kind == SetAsideOutcome::Kind::Failed) {

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "platform/ProgramFolder.h"
 #include "shell/SaveFailedMessage.h"
 
 #include <cerrno>
@@ -182,6 +183,42 @@ TEST_F(GameSettingsTest, AFailedWriteIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(ReadFileBytes(settingsPath()), before);
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         EXPECT_EQ(entry.path().filename().string(), "Flipstakes.tdf") << "no temporary file left";
+}
+
+TEST_F(GameSettingsTest, PathsInAFolderNamedInShiftJisOrEucJpReadBackAsTheirBytes)
+{
+    const struct {
+        const char* what;
+        std::string name;
+    } folders[] = {
+        {"Shift-JIS", "\x83\x4a\x81\x5b\x83\x68"}, // カード
+        {"EUC-JP", "\xa5\xab\xa1\xbc\xa5\xc9"},     // カード
+    };
+    for (const auto& f : folders) {
+        SCOPED_TRACE(f.what);
+        const std::string program = folder.path() + "/" + f.name;
+        std::filesystem::create_directories(program + "/card/standard");
+        WriteFileBytes(program + "/card/standard/ura1.gif", "GIF89a");
+        DiskGame onDisk{state, screen, random, program, program};
+        state.settings = {};
+        LoadSettings(onDisk.game);
+        const GameSettings defaults = DefaultSettings(program);
+        EXPECT_EQ(state.settings, defaults);
+        const std::string line = "\"" + program + "/card/standard/ura1.gif\",\"" + program + "/card/standard/\",1\r\n";
+        EXPECT_EQ(ReadFileBytes(SettingsFilePath(program)), line) << "written as the folder's bytes";
+
+        // The next start reads the same bytes back, and leaves the file be.
+        state.settings = {};
+        LoadSettings(onDisk.game);
+        EXPECT_EQ(state.settings, defaults);
+        EXPECT_EQ(ReadFileBytes(SettingsFilePath(program)), line);
+    }
+
+    // A Shift-JIS line whose paths name nothing here is a file from a
+    // Windows system, read as Shift-JIS.
+    WriteFileBytes(settingsPath(), "\"C:\\\x83\x4a\x81\x5b\x83\x68\\ura1.gif\",\"C:\\\x83\x4a\x81\x5b\x83\x68\\\",3\r\n");
+    LoadSettings(game);
+    EXPECT_EQ(state.settings, (GameSettings{"C:\\カード\\ura1.gif", "C:\\カード\\", 3}));
 }
 
 } // namespace

@@ -591,3 +591,27 @@ TEST_F(PlayerSelectionTest, AStaleNextIdIsRepairedAtTheStartSoThatRegistrationGo
     for (int id = 0; id <= 3; ++id)
         EXPECT_EQ(ReadFileBytes(playerFile(id)), NewPlayerLine("p" + std::to_string(id), id)) << "untouched";
 }
+
+TEST_F(PlayerSelectionTest, AFileThatReadsByTheTimeOfOkShowsItsPlayerInsteadOfBeingMovedAside)
+{
+    // The selection sees ID 0 cut short (another copy of the game writing
+    // it, say); by the time ＯＫ is pressed the file holds that copy's player.
+    WriteFileBytes(playerFile(0), "\"よ");
+    frmSelect window(*program);
+    EXPECT_EQ(ShownOn(window), NoPlayer("0"));
+    const std::string other = "\"よそ\",0,0,4,3,1,0,0,120,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    modal.dialogs["frmJoinup"].push_back([&](QDialog& dialog) {
+        auto& joinup = static_cast<frmJoinup&>(dialog);
+        joinup.txtName->selectAll();
+        CommitText(joinup.txtName, QString::fromUtf8("わたし"));
+        WriteFileBytes(playerFile(0), other);
+        Click(joinup.btnOK);
+    });
+    Click(window.lblJoinup);
+    EXPECT_EQ(modal.messages(), std::vector<std::string>{}) << "nothing moved aside, nothing to tell";
+    EXPECT_EQ(ShownOn(window), Player("0", "よそ", kBlack, true, "3勝　1負　0分", "120"));
+    EXPECT_EQ(ReadFileBytes(playerFile(0)), other);
+    EXPECT_FALSE(FileExists(playerFile(0) + ".unreadable"));
+    Click(window.lblSelect);
+    EXPECT_EQ(state().seats[0].playerName, "よそ") << "seated as any player shown";
+}
