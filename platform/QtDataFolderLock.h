@@ -6,12 +6,15 @@
 // "Flipstakes.lock" (QLockFile: it names the process that holds it), from
 // before anything is written until the end. A copy that crashed leaves the
 // file behind, but its process is gone: the lock is stale, and the next
-// start takes it over.
+// start takes it over. A run ended by SIGTERM, SIGINT or SIGHUP (a logout,
+// Ctrl+C) removes the file as it ends, and ends as the signal would have
+// ended it.
 //
 // A second start on the same folder is told so in a message box and ends
 // without writing anything. A folder where no lock file can be made (one
-// the player may not write, say) is played without a lock: its saves fail
-// and say so.
+// the player may not write, say), or where something else than a file
+// stands under its name, is played without a lock: its saves fail and say
+// so.
 
 #include <QString>
 

@@ -84,12 +84,15 @@ bool IsFolder(const std::string& path)
     return !path.empty() && fs::is_directory(path, error);
 }
 
-// A name as the lists show it: UTF-8 as it is, other bytes read as
-// Shift-JIS where they can be.
+// A name as the lists show it: UTF-8 as it is, other bytes read as EUC-JP
+// (a folder made under a Japanese locale of an older Linux system) or as
+// Shift-JIS (from a Windows archive) where they can be.
 QString ShownName(const std::string& name)
 {
     if (IsValidUtf8(name))
         return QString::fromStdString(name);
+    if (const auto text = EucJpToUtf8(name))
+        return QString::fromStdString(*text);
     if (const auto text = ShiftJisToUtf8(name))
         return QString::fromStdString(*text);
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));

@@ -50,7 +50,7 @@ constexpr std::array<TwipsBox, kCardBackCells> imgUra{{
 // The lists keep every folder and file as the bytes the file system gives,
 // whatever their encoding, so that a folder named in Shift-JIS (from an old
 // archive, say) can be walked and its sets picked like any other. They show
-// a name that is not UTF-8 read as Shift-JIS where it can be.
+// a name that is not UTF-8 read as EUC-JP or Shift-JIS where it can be.
 
 // The mounted file systems, each shown by its root folder, "/" first.
 // Pseudo and memory file systems are left out, except the one that holds the

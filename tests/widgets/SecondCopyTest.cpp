@@ -13,8 +13,11 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,13 +64,17 @@ public:
 
     const std::string& said() const { return said_; }
     // Ends at once, as a crash would: the lock file stays behind.
-    void crash()
+    void crash() { end(SIGKILL); }
+    // Sends the signal and waits for the end; the signal that ended it.
+    int end(int signal)
     {
+        int status = 0;
         if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
+            kill(pid_, signal);
+            waitpid(pid_, &status, 0);
         }
         pid_ = -1;
+        return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     }
 
 private:
@@ -121,6 +128,17 @@ TEST_F(SecondCopyTest, TheLockOfACrashedCopyIsTakenOverAndGoesWithTheRun)
     EXPECT_EQ(third.said(), "held\n");
 }
 
+TEST_F(SecondCopyTest, ARunEndedByALogoutOrCtrlCRemovesItsLock)
+{
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        RunningCopy copy(folder.path());
+        ASSERT_EQ(copy.said(), "held\n");
+        EXPECT_EQ(copy.end(signal), signal) << "it ends as the signal ends it";
+        EXPECT_FALSE(FileExists(file("Flipstakes.lock")));
+    }
+}
+
 TEST_F(SecondCopyTest, AFolderWhereNoLockCanBeMadeIsPlayedWithoutOne)
 {
     const std::string missing = file("missing");
@@ -129,6 +147,26 @@ TEST_F(SecondCopyTest, AFolderWhereNoLockCanBeMadeIsPlayedWithoutOne)
     EXPECT_EQ(lock->state(), DataFolderLock::State::NoLock);
     EXPECT_TRUE(modal.said.empty());
     EXPECT_FALSE(fs::exists(missing));
+
+    // Something else than a file under the lock's name, which would never
+    // answer or never end when read, is left alone.
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    } others[] = {
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+    };
+    for (const auto& other : others) {
+        SCOPED_TRACE(other.what);
+        TempFolder data;
+        other.make(data.path() + "/Flipstakes.lock");
+        const auto unlocked = LockDataFolderForRun(data.path());
+        ASSERT_NE(unlocked, nullptr);
+        EXPECT_EQ(unlocked->state(), DataFolderLock::State::NoLock);
+        EXPECT_TRUE(modal.said.empty());
+    }
 }
 
 TEST_F(SecondCopyTest, AFolderNamedInShiftJisIsLockedAsWell)
