@@ -146,8 +146,8 @@ bool WriteTemporary(const std::string& path, std::string_view bytes, WrittenTemp
     return true;
 }
 
-// Renames the temporary file over its file. The lock goes with the
-// temporary file, when it is renamed or abandoned (ReleaseLock).
+// Renames the temporary file over its file. Its lock is let go afterwards
+// (ReleaseLock), or at once when the rename fails and the file is removed.
 bool RenameTemporary(WrittenTemporary& temp, FileError* error)
 {
     if (rename(temp.tempPath.c_str(), temp.path.c_str()) != 0) {
