@@ -1,6 +1,8 @@
 // Flipstakes: a card game for two players at one computer.
 
 #include "platform/DataFolder.h"
+#include "platform/ProgramFolder.h"
+#include "platform/QtDataFolderLock.h"
 #include "platform/QtMessageFilter.h"
 #include "shell/QtProgram.h"
 
@@ -27,8 +29,17 @@ int main(int argc, char* argv[])
     if (translator.load(QLocale(QLocale::Japanese), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&translator);
 
-    const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
-    QtProgram program(programFolder, nullptr, ChooseDataFolder(programFolder));
+    // The program's folder as the system's bytes (a QString would mangle a
+    // name that is not UTF-8).
+    std::string programFolder = RunningProgramFolder();
+    if (programFolder.empty())
+        programFolder = QCoreApplication::applicationDirPath().toStdString();
+    const std::string dataFolder = ChooseDataFolder(programFolder);
+    // One running copy per data folder: a second start says so and ends.
+    const auto lock = LockDataFolderForRun(dataFolder);
+    if (!lock)
+        return 1;
+    QtProgram program(programFolder, nullptr, dataFolder);
     program.start();
     return app.exec();
 }

@@ -74,8 +74,7 @@ void CheckTwoPlayerGameEnd(GameContext& game, GameDriver& driver)
             record.versusAverage = ClampToInt16(average);
         }
     }
-    for (int seat = 0; seat < 2; ++seat)
-        game.files.writePlayerRecord(s.seats[seat]);
+    game.files.writePlayerRecords(s.seats[0], s.seats[1]);
 
     s.gameOver = true;
     driver.table().closeWindow();

@@ -3,7 +3,7 @@
 // A bust or a stop at 15 or less passes the turn. The game ends when a stop
 // or a 21 has taken the last card off the table: the player whose turn it
 // is gains 30 points, the higher score wins, and both players' statistics
-// are written to their files.
+// are written to their files, together (GameFiles::writePlayerRecords).
 
 #include "rules/GameDriver.h"
 

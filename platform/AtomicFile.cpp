@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -17,10 +17,10 @@ constexpr std::string_view kTemporarySuffix = ".XXXXXX";
 // it is made again; this many times at most.
 constexpr int kTemporaryFileAttempts = 5;
 
-bool Fail(std::string* error, const std::string& what)
+bool Fail(FileError* error, const std::string& what)
 {
     if (error)
-        *error = what + ": " + std::strerror(errno);
+        *error = {errno, what + ": " + std::strerror(errno)};
     return false;
 }
 
@@ -73,9 +73,26 @@ int CreateLockedTemporaryFile(const std::string& path, std::string& tempPath)
     return -1;
 }
 
-} // namespace
+// A temporary file written and flushed, still locked, waiting for its rename.
+struct WrittenTemporary {
+    std::string path;     // the file it replaces
+    std::string tempPath; // the temporary file
+    int lockFd = -1;      // holds the lock until the rename is done
+};
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error)
+// Removes the temporary file and lets its lock go, keeping errno.
+void Abandon(WrittenTemporary& temp)
+{
+    const int saved = errno;
+    unlink(temp.tempPath.c_str());
+    close(temp.lockFd);
+    temp.lockFd = -1;
+    errno = saved;
+}
+
+// Writes bytes to a new temporary file beside path and flushes it to the
+// disk. On failure nothing is left behind.
+bool WriteTemporary(const std::string& path, std::string_view bytes, WrittenTemporary& temp, FileError* error)
 {
     std::string tempPath;
     const int fd = CreateLockedTemporaryFile(path, tempPath);
@@ -125,36 +142,116 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         errno = saved;
         return Fail(error, "cannot close " + path);
     }
-    if (rename(tempPath.c_str(), path.c_str()) != 0) {
-        const int saved = errno;
-        unlink(tempPath.c_str());
-        close(lockFd);
-        errno = saved;
-        return Fail(error, "cannot replace " + path);
-    }
-    close(lockFd);
-    // Make the rename itself durable.
-    const int dirFd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        fsync(dirFd);
-        close(dirFd);
+    temp = {path, tempPath, lockFd};
+    return true;
+}
+
+// Renames the temporary file over its file. Its lock is let go afterwards
+// (ReleaseLock), or at once when the rename fails and the file is removed.
+bool RenameTemporary(WrittenTemporary& temp, FileError* error)
+{
+    if (rename(temp.tempPath.c_str(), temp.path.c_str()) != 0) {
+        Abandon(temp);
+        return Fail(error, "cannot replace " + temp.path);
     }
     return true;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes)
+void ReleaseLock(WrittenTemporary& temp)
+{
+    if (temp.lockFd >= 0)
+        close(temp.lockFd);
+    temp.lockFd = -1;
+}
+
+// Makes the renames in a folder durable.
+void FlushFolder(const std::string& folder)
+{
+    const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        fsync(dirFd);
+        close(dirFd);
+    }
+}
+
+} // namespace
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, FileError* error)
+{
+    WrittenTemporary temp;
+    if (!WriteTemporary(path, bytes, temp, error) || !RenameTemporary(temp, error))
+        return false;
+    ReleaseLock(temp);
+    FlushFolder(FolderOf(path));
+    return true;
+}
+
+std::vector<bool> WriteFilesAtomically(const std::vector<FileToWrite>& files, std::vector<FileError>* errors)
+{
+    std::vector<bool> replaced(files.size(), false);
+    std::vector<FileError> why(files.size());
+    std::vector<WrittenTemporary> temps(files.size());
+    std::vector<bool> written(files.size(), false);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        written[i] = WriteTemporary(files[i].path, files[i].bytes, temps[i], &why[i]);
+    // The old files are held open until every rename is done. Otherwise the
+    // rename that replaces one also frees its space on the disk, which
+    // takes longer than the renames themselves: a crash in that time would
+    // leave this file new and the next one old.
+    std::vector<int> oldFiles;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (written[i])
+            oldFiles.push_back(OpenRegularFileForReading(files[i].path));
+    }
+    // The renames, one right after the other.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (written[i])
+            replaced[i] = RenameTemporary(temps[i], &why[i]);
+    }
+    for (WrittenTemporary& temp : temps)
+        ReleaseLock(temp);
+    for (int fd : oldFiles) {
+        if (fd >= 0)
+            close(fd);
+    }
+    std::set<std::string> folders;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (replaced[i])
+            folders.insert(FolderOf(files[i].path));
+    }
+    for (const std::string& folder : folders)
+        FlushFolder(folder);
+    if (errors)
+        *errors = std::move(why);
+    return replaced;
+}
+
+int OpenRegularFileForReading(const std::string& path)
 {
     // Asked before opening, so that no device is ever opened; asked again of
     // what was opened, in case the name has been changed in between.
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > off_t(kMaxReadBytes))
-        return false;
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return -1;
     // O_NONBLOCK: should a FIFO have taken the file's place, opening it does
     // not wait for a writer.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return -1;
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes)
+{
+    const int fd = OpenRegularFileForReading(path);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || info.st_size > off_t(kMaxReadBytes)) {
         close(fd);
         return false;
     }
@@ -180,7 +277,6 @@ bool ReadWholeFile(const std::string& path, std::string& bytes)
     bytes = std::move(content);
     return true;
 }
-
 std::optional<std::string> TemporaryFileTarget(std::string_view fileName)
 {
     const std::size_t n = kTemporarySuffix.size();

@@ -6,7 +6,11 @@
 // renamed over the old file. A crash or a full disk leaves either the old
 // file or the new one, never a mixture. While it is written, the temporary
 // file is locked; a temporary file that nobody holds locked was left by a
-// program that died while saving.
+// program that died while saving. Files that belong together (the two
+// players' files at the end of a game) have all their temporary files
+// written and flushed before the first is renamed, and are then renamed one
+// right after the other, so that a crash leaves them both old or both new
+// but for the moment between two renames.
 //
 // Reading: only a regular file is opened, so a FIFO, a device or a folder in
 // a file's place never blocks the game or feeds it without end, and only up
@@ -17,16 +21,42 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 constexpr std::size_t kMaxReadBytes = 64 * 1024;
 
+// Why a write failed: the error number the system gave (errno), and what was
+// being done, in English, with the system's wording of the error.
+struct FileError {
+    int number = 0;
+    std::string what;
+};
+
 // Replaces the file at path with bytes. On failure the old file is left as it
 // was, no temporary file is left behind, and error (when given) says why.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, FileError* error = nullptr);
+
+// One file of a set written together.
+struct FileToWrite {
+    std::string path;
+    std::string bytes;
+};
+
+// Replaces each file with its bytes: every temporary file is written and
+// flushed first, then each is renamed over its file, one right after the
+// other. A file whose temporary file cannot be written is left as it was
+// and the others are still replaced. For each file, whether it was
+// replaced; errors (when given) holds, for each file, why not.
+std::vector<bool> WriteFilesAtomically(const std::vector<FileToWrite>& files, std::vector<FileError>* errors = nullptr);
 
 // The whole file, or false when it is not a regular file, cannot be opened
 // or read, or is longer than kMaxReadBytes.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
+
+// Opens the file for reading, without waiting and only when it is a regular
+// file: a FIFO, a device or a folder, or a name that cannot be opened, gives
+// -1. The descriptor is closed on exec; the caller closes it.
+int OpenRegularFileForReading(const std::string& path);
 
 // The name of the file that a temporary file of this name would replace
 // ("Flipstakes3.tsd" for "Flipstakes3.tsd.a8Zq0c"), or nothing when the

@@ -41,7 +41,7 @@ std::string DelimitedTextFile::line() const
     return out;
 }
 
-bool DelimitedTextFile::write(const std::string& path, std::string* error) const
+bool DelimitedTextFile::write(const std::string& path, FileError* error) const
 {
     return WriteFileAtomically(path, line(), error);
 }
@@ -72,6 +72,14 @@ std::optional<DelimitedTextFile> DelimitedTextFile::read(const std::string& path
     if (!text)
         return std::nullopt;
     return parse(*text);
+}
+
+std::optional<DelimitedTextFile> DelimitedTextFile::readBytes(const std::string& path)
+{
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes))
+        return std::nullopt;
+    return parse(bytes);
 }
 
 DelimitedTextFile DelimitedTextFile::parse(std::string_view content)

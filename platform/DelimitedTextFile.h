@@ -26,6 +26,8 @@
 #include <string_view>
 #include <vector>
 
+struct FileError;
+
 class DelimitedTextFile {
 public:
     // One field as it stands on the line.
@@ -43,7 +45,7 @@ public:
     // The encoded line, CR LF included.
     std::string line() const;
     // Replaces the file at path with the line, safely (see AtomicFile.h).
-    bool write(const std::string& path, std::string* error = nullptr) const;
+    bool write(const std::string& path, FileError* error = nullptr) const;
 
     // Whether a text field can hold the character, or every character of
     // the text, and give it back unchanged: not the double quote, which has
@@ -54,6 +56,9 @@ public:
 
     // Reading: the fields of the first line of a file, or of a text.
     static std::optional<DelimitedTextFile> read(const std::string& path);
+    // The fields of the first line as its bytes stand, not decoded: for
+    // paths, which are the file system's bytes whatever their encoding.
+    static std::optional<DelimitedTextFile> readBytes(const std::string& path);
     static DelimitedTextFile parse(std::string_view content);
 
     // The next field in order. False when no field is left or the field is

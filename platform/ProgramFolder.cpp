@@ -1,5 +1,36 @@
 #include "platform/ProgramFolder.h"
 
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+std::string FolderOfProgram(const std::string& programPath)
+{
+    const auto slash = programPath.find_last_of('/');
+    if (slash == std::string::npos)
+        return {};
+    return slash == 0 ? "/" : programPath.substr(0, slash);
+}
+
+std::string RunningProgramFolder()
+{
+    std::vector<char> buffer(4096);
+    while (true) {
+        const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (length < 0)
+            return {};
+        if (static_cast<std::size_t>(length) < buffer.size()) {
+            std::string path(buffer.data(), static_cast<std::size_t>(length));
+            // A program file replaced or removed while it runs.
+            constexpr std::string_view kDeleted = " (deleted)";
+            if (path.ends_with(kDeleted))
+                path.resize(path.size() - kDeleted.size());
+            return FolderOfProgram(path);
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
 std::string SettingsFilePath(const std::string& dataFolder)
 {
     return dataFolder + "/Flipstakes.tdf";

@@ -10,6 +10,16 @@
 #include <cstdint>
 #include <string>
 
+// The folder that holds the running program, as the bytes the system gives
+// (the link /proc/self/exe), whatever their encoding: a folder named in
+// Shift-JIS or EUC-JP reaches every file the game opens unchanged. Empty
+// when the system does not tell.
+std::string RunningProgramFolder();
+
+// The folder of a program file's path: what stands before its last "/" ("/"
+// for a program at the root).
+std::string FolderOfProgram(const std::string& programPath);
+
 std::string SettingsFilePath(const std::string& dataFolder);
 std::string CardSoundPath(const std::string& programFolder);
 std::string StandardCardFolder(const std::string& programFolder);  // ends in "/"

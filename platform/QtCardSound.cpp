@@ -1,25 +1,54 @@
 #include "platform/QtCardSound.h"
 
-#include <QFileInfo>
+#include "platform/AtomicFile.h"
+#include "platform/TextEncoding.h"
+
 #include <QSoundEffect>
 #include <QUrl>
 
-QtCardSound::QtCardSound() = default;
-QtCardSound::~QtCardSound() = default;
+#include <unistd.h>
 
-void QtCardSound::open(const QString& path)
+QtCardSound::QtCardSound() = default;
+
+QtCardSound::~QtCardSound()
+{
+    release();
+}
+
+void QtCardSound::release()
+{
+    effect_.reset();
+    if (heldFile_ >= 0)
+        ::close(heldFile_);
+    heldFile_ = -1;
+}
+
+void QtCardSound::open(const std::string& path)
 {
     if (effect_ && path_ == path)
         return;
     path_ = path;
-    effect_.reset();
-    if (!QFileInfo(path).isFile())
-        return; // no file: the game goes on in silence
+    release();
+    // Only a regular file, opened without waiting: no file, or a FIFO or a
+    // device in its place, and the game goes on in silence.
+    const int fd = OpenRegularFileForReading(path);
+    if (fd < 0)
+        return;
+    QUrl source;
+    if (IsValidUtf8(path)) {
+        ::close(fd);
+        source = QUrl::fromLocalFile(QString::fromStdString(path));
+    } else {
+        // A name that no QString can hold (a folder named in Shift-JIS, say)
+        // is reached through the descriptor, held open while the sound is.
+        heldFile_ = fd;
+        source = QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/%1").arg(fd));
+    }
     effect_ = std::make_unique<QSoundEffect>();
-    effect_->setSource(QUrl::fromLocalFile(path));
+    effect_->setSource(source);
 }
 
-void QtCardSound::play(const QString& path)
+void QtCardSound::play(const std::string& path)
 {
     ++plays_;
     if (!effect_ || path_ != path)
@@ -30,13 +59,18 @@ void QtCardSound::play(const QString& path)
     effect_->play();
 }
 
-void QtCardSound::close(const QString& path)
+void QtCardSound::close(const std::string& path)
 {
     if (path_ == path)
-        effect_.reset();
+        release();
 }
 
 bool QtCardSound::isOpen() const
 {
     return effect_ != nullptr;
+}
+
+QUrl QtCardSound::source() const
+{
+    return effect_ ? effect_->source() : QUrl();
 }

@@ -2,11 +2,13 @@
 // The card sound, played on every card turned. Opening loads the wave file;
 // playing starts it from the beginning and returns at once, and reopens the
 // file when it has been closed, so the sound is heard in every game of a run.
-// No audio device or no file means silence, never an error or a wait.
+// No audio device or no file means silence, never an error or a wait. The
+// path is the bytes the file system gives, whatever their encoding.
 
-#include <QString>
+#include <QUrl>
 
 #include <memory>
+#include <string>
 
 class QSoundEffect;
 
@@ -14,16 +16,24 @@ class QtCardSound {
 public:
     QtCardSound();
     ~QtCardSound();
+    QtCardSound(const QtCardSound&) = delete;
+    QtCardSound& operator=(const QtCardSound&) = delete;
 
-    void open(const QString& path);
-    void play(const QString& path);
-    void close(const QString& path);
+    void open(const std::string& path);
+    void play(const std::string& path);
+    void close(const std::string& path);
 
     bool isOpen() const;
     int playCount() const { return plays_; }
+    // The file last opened, and what the sound is loaded from while open.
+    const std::string& path() const { return path_; }
+    QUrl source() const;
 
 private:
+    void release();
+
     std::unique_ptr<QSoundEffect> effect_;
-    QString path_;
+    std::string path_;
+    int heldFile_ = -1;
     int plays_ = 0;
 };

@@ -1,10 +1,16 @@
 #include "platform/QtPictures.h"
 
-#include <QFileInfo>
+#include "platform/AtomicFile.h"
+
+#include <QCache>
+#include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
+#include <unistd.h>
 
 static void InitBuiltInPictures()
 {
@@ -17,12 +23,14 @@ static void InitBuiltInPictures()
 
 namespace {
 
-constexpr int kCardWidth = 41;
-constexpr int kCardHeight = 60;
+constexpr int kCardWidth = kCardPictureWidth;
+constexpr int kCardHeight = kCardPictureHeight;
 
 struct Cache {
-    QHash<QString, QPixmap> pictures; // by path and twin choice
-    QHash<QString, QPixmap> drawn;    // stand-ins, by card and ratio
+    // Decoded picture files, by screen density and path; each costs its
+    // bytes, and those used least recently go first.
+    QCache<QByteArray, QPixmap> pictures{static_cast<qsizetype>(kPictureCacheBytes)};
+    QHash<QString, QPixmap> drawn; // stand-ins, by card and ratio: at most 106
     int decoded = 0;
 };
 
@@ -47,43 +55,97 @@ QString TwinPath(const QString& path)
     return path.left(dot) + "@2x" + path.mid(dot);
 }
 
-QPixmap Decode(const QString& path)
+std::string TwinPath(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    const auto dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot <= slash))
+        return path + "@2x";
+    return path.substr(0, dot) + "@2x" + path.substr(dot);
+}
+
+// A built-in picture, as it is.
+QPixmap DecodeBuiltIn(const QString& path)
 {
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull())
         return {};
-    ++TheCache().decoded;
     return QPixmap::fromImage(image);
 }
 
-// The picture, from its twice-size twin where the screen asks for it.
-QPixmap DecodeForScreen(const QString& path, qreal devicePixelRatio)
+// How a picture of this size is kept: its pixels and their ratio. A
+// picture that fits in the cell (at the ratio its pixels are meant for,
+// fileRatio: 2 for a twin) is kept as it is; a larger one is fitted into the
+// cell, keeping its shape, at the screen's pixels per point (screenScale)
+// but never at more pixels than it has.
+struct KeptSize {
+    QSize pixels;
+    qreal ratio = 1.0;
+    bool scaled = false;
+};
+
+KeptSize SizeToKeep(QSize size, qreal fileRatio, qreal screenScale)
 {
-    QPixmap pixmap;
-    if (WantsTwin(devicePixelRatio)) {
-        const QString twinPath = TwinPath(path);
-        if (twinPath.startsWith(':') || QFileInfo::exists(twinPath)) {
-            pixmap = Decode(twinPath);
-            if (!pixmap.isNull())
-                pixmap.setDevicePixelRatio(2.0);
-        }
+    const QSizeF cell(kCardWidth, kCardHeight);
+    if (size.width() <= cell.width() * fileRatio && size.height() <= cell.height() * fileRatio)
+        return {size, fileRatio, false};
+    const QSizeF shown = QSizeF(size).scaled(cell, Qt::KeepAspectRatio);
+    const QSize pixels = (shown * screenScale).toSize().boundedTo(size).expandedTo(QSize(1, 1));
+    // The ratio of the side that fills the cell: the other side, rounded to
+    // whole pixels, stays within the cell.
+    const bool fillsWidth = shown.width() / cell.width() >= shown.height() / cell.height();
+    return {pixels, fillsWidth ? pixels.width() / shown.width() : pixels.height() / shown.height(), true};
+}
+
+// The picture file at path, drawn in a card cell: decoded at the size kept,
+// so that a huge picture never lies in memory whole but for the moment of
+// its decoding.
+QPixmap DecodeFile(const std::string& path, qreal fileRatio, qreal screenScale)
+{
+    const int fd = OpenRegularFileForReading(path);
+    if (fd < 0)
+        return {};
+    QFile file;
+    // The name only tells the reader which format to try first, by its
+    // suffix; the file is read through the descriptor, and the reader looks
+    // at the content when the suffix is wrong.
+    file.setFileName(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(fd);
+        return {};
     }
-    if (pixmap.isNull())
-        pixmap = Decode(path);
+    QImageReader reader(&file);
+    KeptSize kept{{}, fileRatio, false};
+    if (const QSize size = reader.size(); size.isValid()) {
+        kept = SizeToKeep(size, fileRatio, screenScale);
+        if (kept.scaled)
+            reader.setScaledSize(kept.pixels);
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    // A reader that could not tell the size beforehand.
+    if (!kept.scaled) {
+        kept = SizeToKeep(image.size(), fileRatio, screenScale);
+        if (kept.scaled)
+            image = image.scaled(kept.pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    ++TheCache().decoded;
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(kept.ratio);
     return pixmap;
 }
 
-QPixmap LoadCached(const QString& path, qreal devicePixelRatio)
+// The picture file, from its twice-size twin where the screen asks for it.
+QPixmap DecodeFileForScreen(const std::string& path, qreal devicePixelRatio)
 {
-    const QString key = (WantsTwin(devicePixelRatio) ? QStringLiteral("2x|") : QStringLiteral("1x|")) + path;
-    Cache& cache = TheCache();
-    auto found = cache.pictures.constFind(key);
-    if (found != cache.pictures.constEnd())
-        return *found;
-    const QPixmap pixmap = DecodeForScreen(path, devicePixelRatio);
-    cache.pictures.insert(key, pixmap);
-    return pixmap;
+    if (WantsTwin(devicePixelRatio)) {
+        const QPixmap twin = DecodeFile(TwinPath(path), 2.0, 2.0);
+        if (!twin.isNull())
+            return twin;
+    }
+    return DecodeFile(path, 1.0, WantsTwin(devicePixelRatio) ? 2.0 : 1.0);
 }
 
 QPixmap NewCard(qreal ratio)
@@ -101,7 +163,17 @@ QPixmap LoadPictureFile(const std::string& path, qreal devicePixelRatio)
 {
     if (path.empty())
         return {};
-    return LoadCached(QString::fromStdString(path), devicePixelRatio);
+    const QByteArray key
+        = (WantsTwin(devicePixelRatio) ? QByteArrayLiteral("2x|") : QByteArrayLiteral("1x|")) + QByteArray::fromStdString(path);
+    Cache& cache = TheCache();
+    if (const QPixmap* found = cache.pictures.object(key))
+        return *found;
+    const QPixmap pixmap = DecodeFileForScreen(path, devicePixelRatio);
+    // A missing picture is kept too, at a small cost, so that a deal does not
+    // look for it 52 times.
+    const qsizetype cost = std::max<qsizetype>(64, qsizetype(pixmap.width()) * pixmap.height() * pixmap.depth() / 8);
+    cache.pictures.insert(key, new QPixmap(pixmap), cost);
+    return pixmap;
 }
 
 QPixmap LoadBuiltInPicture(const QString& resourcePath, qreal devicePixelRatio)
@@ -111,9 +183,15 @@ QPixmap LoadBuiltInPicture(const QString& resourcePath, qreal devicePixelRatio)
     // would hold 3.5 MB after the title has gone; the others are small and
     // decode in a fraction of a millisecond when a window is made again.
     InitBuiltInPictures();
-    return DecodeForScreen(resourcePath, devicePixelRatio);
+    if (WantsTwin(devicePixelRatio)) {
+        QPixmap twin = DecodeBuiltIn(TwinPath(resourcePath));
+        if (!twin.isNull()) {
+            twin.setDevicePixelRatio(2.0);
+            return twin;
+        }
+    }
+    return DecodeBuiltIn(resourcePath);
 }
-
 QPixmap DrawnCardBack(qreal devicePixelRatio)
 {
     const QString key = QStringLiteral("back|%1").arg(WantsTwin(devicePixelRatio));
@@ -174,10 +252,18 @@ QPixmap DrawnCardFace(const QString& rank, const QString& suit, bool red, qreal 
 
 void ClearPictureCache()
 {
-    TheCache() = Cache{};
+    Cache& cache = TheCache();
+    cache.pictures.clear();
+    cache.drawn.clear();
+    cache.decoded = 0;
 }
 
 int DecodedPictureCount()
 {
     return TheCache().decoded;
+}
+
+std::size_t CachedPictureBytes()
+{
+    return static_cast<std::size_t>(TheCache().pictures.totalCost());
 }

@@ -44,9 +44,12 @@ bool IsValidUtf8(std::string_view text)
     return true;
 }
 
-std::optional<std::string> ShiftJisToUtf8(std::string_view bytes)
+namespace {
+
+// The bytes in the encoding as UTF-8, or nothing when they are not.
+std::optional<std::string> ToUtf8(std::string_view bytes, const char* encoding)
 {
-    iconv_t converter = iconv_open("UTF-8", "CP932");
+    iconv_t converter = iconv_open("UTF-8", encoding);
     if (converter == reinterpret_cast<iconv_t>(-1))
         return std::nullopt;
     std::string out;
@@ -61,6 +64,35 @@ std::optional<std::string> ShiftJisToUtf8(std::string_view bytes)
         return std::nullopt;
     out.resize(out.size() - outLeft);
     return out;
+}
+
+} // namespace
+
+std::optional<std::string> ShiftJisToUtf8(std::string_view bytes)
+{
+    return ToUtf8(bytes, "CP932");
+}
+
+std::optional<std::string> EucJpToUtf8(std::string_view bytes)
+{
+    // The converter takes the bytes 0x80 to 0xA0 alone as control
+    // characters; in EUC-JP as written they are no part of a character.
+    const auto inRow = [](unsigned char c) { return c >= 0xA1 && c <= 0xFE; };
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x80)
+            continue;
+        const auto next = [&](std::size_t k) { return i + k < bytes.size() ? static_cast<unsigned char>(bytes[i + k]) : 0; };
+        if (c == 0x8E && next(1) >= 0xA1 && next(1) <= 0xDF) // half-width katakana
+            i += 1;
+        else if (c == 0x8F && inRow(next(1)) && inRow(next(2))) // JIS X 0212
+            i += 2;
+        else if (inRow(c) && inRow(next(1)))
+            i += 1;
+        else
+            return std::nullopt;
+    }
+    return ToUtf8(bytes, "EUC-JP");
 }
 
 std::optional<std::string> DecodeFileText(std::string_view bytes)

@@ -13,6 +13,10 @@ bool IsValidUtf8(std::string_view text);
 // The Shift-JIS (CP932) bytes as UTF-8, or nothing when they are not CP932.
 std::optional<std::string> ShiftJisToUtf8(std::string_view bytes);
 
+// The EUC-JP bytes as UTF-8, or nothing when they are not EUC-JP: for the
+// names of folders made under a Japanese locale of an older Linux system.
+std::optional<std::string> EucJpToUtf8(std::string_view bytes);
+
 // The bytes as UTF-8: kept when they already are valid UTF-8 (byte-order
 // marks at the start are dropped), read as Shift-JIS otherwise. The files'
 // readers pass the line they read, so that what follows it in the file does

@@ -10,6 +10,12 @@
 #include <cstdint>
 #include <string>
 
+// The most characters a player's name keeps, counted as Unicode code points
+// (a kanji, a kana, a letter or an emoji is one; a letter with a combining
+// accent is two). No real name comes near it, and a record with the longest
+// name always fits the player-file reader's bound (PlayerRecordFile.cpp).
+constexpr int kMaxNameCharacters = 255;
+
 // The nine hands, in the order of their counters in the record.
 enum class HandKind {
     Blackjack,

@@ -1,5 +1,6 @@
 #include "players/PlayerRecordFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/DelimitedTextFile.h"
 #include "rules/GameContext.h"
 #include "shell/SaveFailedMessage.h"
@@ -7,8 +8,16 @@
 #include <charconv>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace {
+
+// The longest line a record is written as: the name of kMaxNameCharacters
+// characters of four UTF-8 bytes each in its quotes, 30 numbers of six
+// characters ("-32768") each after a comma, and CR LF. The reader takes any
+// file up to kMaxReadBytes, so it reads back every record written.
+constexpr std::size_t kLongestRecordLine = 2 + 4 * kMaxNameCharacters + 30 * 7 + 2;
+static_assert(kLongestRecordLine <= kMaxReadBytes, "a player file the game writes must read back");
 
 // The 30 numbers of a record, in the file's order after the name.
 template <typename Record, typename Visit>
@@ -27,6 +36,17 @@ void ForEachNumber(Record& record, Visit visit)
 
 } // namespace
 
+std::string NameWithinLimit(std::string_view name)
+{
+    int characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(name[i]) & 0xC0) == 0x80;
+        if (!continuation && ++characters > kMaxNameCharacters)
+            return std::string(name.substr(0, i));
+    }
+    return std::string(name);
+}
+
 DelimitedTextFile PlayerRecordLine(const PlayerRecord& record)
 {
     DelimitedTextFile line;
@@ -40,9 +60,14 @@ bool ParsePlayerRecord(DelimitedTextFile& line, PlayerRecord& record)
     PlayerRecord parsed;
     bool ok = line.readText(parsed.playerName);
     ForEachNumber(parsed, [&](std::int16_t& value) { ok = ok && line.readNumber(value); });
-    if (ok)
-        record = parsed;
-    return ok;
+    if (!ok)
+        return false;
+    // A longer name (a file from elsewhere: Shift-JIS takes two bytes a
+    // kanji where UTF-8 takes three) is cut as the name box cuts it, so
+    // that the record is written back within the reader's bound.
+    parsed.playerName = NameWithinLimit(parsed.playerName);
+    record = parsed;
+    return true;
 }
 
 std::string PlayerFilePath(const std::string& dataFolder, std::int16_t id)
@@ -88,10 +113,28 @@ bool ReadPlayerRecord(GameContext& game, std::int16_t id)
 bool WritePlayerRecord(GameContext& game, const PlayerRecord& record)
 {
     const std::string path = PlayerFilePath(game.dataFolder, record.playerId);
-    if (PlayerRecordLine(record).write(path))
+    FileError error;
+    if (PlayerRecordLine(record).write(path, &error))
         return true;
-    game.screen.showMessage(SaveFailedMessage(path));
+    game.screen.showMessage(SaveFailedMessage(path, error.number));
     return false;
+}
+
+bool WritePlayerRecords(GameContext& game, std::span<const PlayerRecord> records)
+{
+    std::vector<FileToWrite> files;
+    for (const PlayerRecord& record : records)
+        files.push_back({PlayerFilePath(game.dataFolder, record.playerId), PlayerRecordLine(record).line()});
+    std::vector<FileError> errors;
+    const std::vector<bool> written = WriteFilesAtomically(files, &errors);
+    bool all = true;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!written[i]) {
+            game.screen.showMessage(SaveFailedMessage(files[i].path, errors[i].number));
+            all = false;
+        }
+    }
+    return all;
 }
 
 void FillSeat(GameState& state, int seat)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,13 @@ struct GameContext;
 struct GameState;
 class DelimitedTextFile;
 
+// The name cut to its first kMaxNameCharacters characters (code points of
+// the UTF-8 text), never inside a character.
+std::string NameWithinLimit(std::string_view name);
+
 // The record's line, and a record from a line (false when a field is
-// missing or a number does not fit 16 bits).
+// missing or a number does not fit 16 bits). A name longer than
+// kMaxNameCharacters is read cut to it.
 DelimitedTextFile PlayerRecordLine(const PlayerRecord& record);
 bool ParsePlayerRecord(DelimitedTextFile& line, PlayerRecord& record);
 
@@ -35,8 +41,16 @@ std::optional<std::int16_t> HighestPlayerFileId(const std::string& dataFolder);
 bool ReadPlayerRecord(GameContext& game, std::int16_t id);
 
 // Replaces the player's file with the record, safely. A failed write is
-// reported to the player with a message naming the file, and returns false.
+// reported to the player with a message naming the file and the reason, and
+// returns false.
 bool WritePlayerRecord(GameContext& game, const PlayerRecord& record);
+
+// Replaces the files of the players of a game together, at its end: every
+// file is written before the first replaces the old one, and then they are
+// renamed one right after the other (WriteFilesAtomically). A file that
+// could not be written is reported as WritePlayerRecord reports it, and the
+// others are still replaced; true when every one was.
+bool WritePlayerRecords(GameContext& game, std::span<const PlayerRecord> records);
 
 // seats(seat) becomes a copy of browsedRecord, then its versusGames rises by 1.
 void FillSeat(GameState& state, int seat);

@@ -9,14 +9,24 @@
 
 struct GameContext;
 
-// The name as the name box keeps it: everything as typed but what the
-// player file cannot hold (DelimitedTextFile::canHold): the double quote and
-// the control characters, line breaks and tabs among them.
+// Whether the name box and a registration drop the character (a Unicode
+// code point): what the player file cannot hold (DelimitedTextFile::canHold:
+// the double quote and the control characters, line breaks and tabs among
+// them), and the line and paragraph separators U+2028 and U+2029, which
+// would break the name's label into lines.
+bool IsDroppedFromNames(char32_t c);
+
+// The name as the name box keeps it: everything as typed but the dropped
+// characters, cut to its first kMaxNameCharacters characters
+// (NameWithinLimit).
 std::string NameAsKept(std::string_view name);
 
-// Registers name under browsedId; browsedRecord becomes the new record. A
-// file already at that ID, which the game could not read, is first moved
-// aside (UnreadablePlayerFile.h) and the player is told. False when that file
+// Registers name under browsedId; browsedRecord becomes the new record. The
+// file at that ID is read again first: when it now reads, browsedRecord
+// becomes the player found there, nothing is registered (nextPlayerId moves
+// past that ID) and the result is true as well. A file already at that ID,
+// which the game still cannot read, is first moved aside
+// (UnreadablePlayerFile.h) and the player is told. False when that file
 // could not be moved or the player's file could not be written (the player
 // has been told either way); browsedRecord and the settings then stay as
 // they were.

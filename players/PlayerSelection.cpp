@@ -118,6 +118,10 @@ bool PlayerSelection::select()
 void PlayerSelection::showRegisteredPlayer()
 {
     showBrowsedPlayer();
+    // The player found where a registration was asked for may be the one
+    // in seat 0, should the file say so.
+    if (game_.state.seats[0].playerId == game_.state.browsedRecord.playerId)
+        view_.selectEnabled = false;
 }
 
 void PlayerSelection::showBrowsedPlayer()

@@ -56,7 +56,8 @@ public:
     // seat is filled (the second of the two-player game, or the one seat of
     // the one-player game, whose table is then dealt).
     bool select();
-    // After a registration: shows the new player, ready to be seated.
+    // After a registration: shows the new player, ready to be seated, or the
+    // player found at the ID instead (RegisterPlayer).
     void showRegisteredPlayer();
 
     const SelectionView& view() const { return view_; }

@@ -1,9 +1,9 @@
 #include "players/frmJoinup.h"
 
-#include "platform/DelimitedTextFile.h"
 #include "platform/QtFonts.h"
 #include "platform/QtKeys.h"
 #include "platform/QtWindowFrame.h"
+#include "players/PlayerRecord.h"
 #include "players/PlayerRegistration.h"
 #include "shell/GameRun.h"
 
@@ -17,22 +17,39 @@
 
 namespace {
 
-// Drops what the player file cannot hold (NameAsKept: the double quote and
-// the control characters, line breaks and tabs among them) from what is
-// typed, pasted or entered through an input method, and keeps the rest
-// exactly as it came, the caret staying after the last character kept.
+// Drops what a name cannot hold (IsDroppedFromNames: the double quote, the
+// control characters, line breaks and tabs among them, and the line and
+// paragraph separators) from what is typed, pasted or entered through an
+// input method, and keeps the rest exactly as it came, the caret staying
+// after the last character kept. A name longer than kMaxNameCharacters
+// characters loses what came in last, just before the caret, as a box that
+// is full takes no more: a long paste is cut to the characters that fit.
 class NameValidator : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& pos) const override
     {
-        const auto dropped = [](QChar c) {
-            return c.unicode() < 0x80 && !DelimitedTextFile::canHold(static_cast<char>(c.unicode()));
-        };
+        const auto dropped = [](QChar c) { return IsDroppedFromNames(c.unicode()); };
         const auto caret = input.begin() + std::clamp(pos, 0, static_cast<int>(input.size()));
         pos -= static_cast<int>(std::count_if(input.begin(), caret, dropped));
         input.removeIf(dropped);
+
+        // Characters, not UTF-16 units: a pair of surrogates is one.
+        qsizetype characters = input.size();
+        for (qsizetype i = 0; i + 1 < input.size(); ++i) {
+            if (input[i].isHighSurrogate() && input[i + 1].isLowSurrogate())
+                --characters;
+        }
+        while (characters > kMaxNameCharacters) {
+            // The character before the caret, or the last one.
+            qsizetype end = pos > 0 ? pos : input.size();
+            const qsizetype length = end >= 2 && input[end - 1].isLowSurrogate() && input[end - 2].isHighSurrogate() ? 2 : 1;
+            input.remove(end - length, length);
+            if (pos > 0)
+                pos -= static_cast<int>(length);
+            --characters;
+        }
         return Acceptable;
     }
 };
@@ -59,6 +76,9 @@ frmJoinup::frmJoinup(GameRun& run, QWidget* parent) : QDialog(parent), run_(run)
     txtName->setGeometry(L::txtName.pixels());
     txtName->setFont(boxFont);
     txtName->setValidator(new NameValidator(txtName));
+    // Every character is at most two UTF-16 units: the box never holds
+    // more than the name can keep, and the validator cuts it to the count.
+    txtName->setMaxLength(2 * kMaxNameCharacters);
 
     btnOK = new QPushButton(QString::fromUtf8("ＯＫ"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));

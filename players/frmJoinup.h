@@ -2,7 +2,9 @@
 // Registering a new player: the name is typed into the box and ＯＫ gives
 // the player the free ID that the selection window shows. The box holds
 // "名前" each time the window opens and takes no double quote and no control
-// character (a line break, a tab), which the player file has no way to hold.
+// character (a line break, a tab), which the player file has no way to hold,
+// nor a line or paragraph separator; it holds at most kMaxNameCharacters
+// characters.
 
 #include "platform/QtTwips.h"
 

@@ -13,6 +13,9 @@ public:
 
     // Replaces the player's file with the record.
     virtual bool writePlayerRecord(const PlayerRecord& record) = 0;
+    // Replaces both players' files at the end of a two-player game, both
+    // written before either replaces the old one.
+    virtual bool writePlayerRecords(const PlayerRecord& first, const PlayerRecord& second) = 0;
     // Replaces the settings file with the current settings.
     virtual bool saveSettings() = 0;
 };

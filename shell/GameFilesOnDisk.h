@@ -1,6 +1,7 @@
 #pragma once
 // The files a game keeps, on disk: each player's file in the data folder
-// (WritePlayerRecord) and the settings file (SaveSettings). The run hands
+// (WritePlayerRecord, WritePlayerRecords) and the settings file
+// (SaveSettings). The run hands
 // it to the game's procedures through their GameContext.
 
 #include "rules/GameFiles.h"
@@ -15,6 +16,7 @@ public:
     explicit GameFilesOnDisk(GameContext& game) : game_(game) {}
 
     bool writePlayerRecord(const PlayerRecord& record) override;
+    bool writePlayerRecords(const PlayerRecord& first, const PlayerRecord& second) override;
     bool saveSettings() override;
 
 private:

@@ -136,17 +136,17 @@ void QtProgram::showBonusPanel(const GameState& state)
 
 void QtProgram::openCardSound(const std::string& path)
 {
-    sound_.open(Text(path));
+    sound_.open(path);
 }
 
 void QtProgram::playCardSound(const std::string& path)
 {
-    sound_.play(Text(path));
+    sound_.play(path);
 }
 
 void QtProgram::closeCardSound(const std::string& path)
 {
-    sound_.close(Text(path));
+    sound_.close(path);
 }
 
 void QtProgram::showMainMenu()

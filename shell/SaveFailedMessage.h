@@ -1,7 +1,13 @@
 #pragma once
-// The message that tells the player a file could not be written.
+// The message that tells the player a file could not be written, and why.
 
 #include <string>
 
-// 「path」に書き込めなかったため、保存できませんでした。
-std::string SaveFailedMessage(const std::string& path);
+// 「path」に書き込めなかったため、保存できませんでした。 followed by the
+// reason, in full-width brackets, from the error number the write met
+// (errno): a full disk, no permission, a missing folder, a folder in the
+// file's place, or another error.
+std::string SaveFailedMessage(const std::string& path, int errorNumber);
+
+// The reason alone: "（ディスクがいっぱいです）" and so on.
+std::string SaveFailedReason(int errorNumber);

@@ -1,11 +1,17 @@
 #include "shell/SettingsFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/DelimitedTextFile.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TextEncoding.h"
 #include "players/PlayerRecordFile.h"
 #include "rules/GameContext.h"
 #include "rules/Int16.h"
 #include "shell/SaveFailedMessage.h"
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 GameSettings DefaultSettings(const std::string& programFolder)
 {
@@ -16,24 +22,57 @@ GameSettings DefaultSettings(const std::string& programFolder)
     return settings;
 }
 
+namespace {
+
+// The three values of a settings line, or false.
+bool ReadSettingsLine(std::optional<DelimitedTextFile> file, GameSettings& settings)
+{
+    GameSettings read;
+    if (!file || !file->readText(read.cardBackPath) || !file->readText(read.cardFolder)
+        || !file->readNumber(read.nextPlayerId))
+        return false;
+    settings = read;
+    return true;
+}
+
+bool IsThere(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+} // namespace
+
 void LoadSettings(GameContext& game)
 {
-    auto file = DelimitedTextFile::read(SettingsFilePath(game.dataFolder));
+    const std::string path = SettingsFilePath(game.dataFolder);
     GameSettings read;
-    if (file && file->readText(read.cardBackPath) && file->readText(read.cardFolder)
-        && file->readNumber(read.nextPlayerId)) {
-        game.state.settings = read;
-        return;
+    bool readable = ReadSettingsLine(DelimitedTextFile::read(path), read);
+    // The paths are the file system's bytes. A line that is not UTF-8 is
+    // read as Shift-JIS, as a file from a Japanese Windows system is; but
+    // the game writes the paths of a folder whose name is not UTF-8 (a
+    // folder named in Shift-JIS or EUC-JP) as their bytes. When the card
+    // back the line names as its bytes stand is there, they are taken so.
+    GameSettings asBytes;
+    if (ReadSettingsLine(DelimitedTextFile::readBytes(path), asBytes)
+        && !IsValidUtf8(asBytes.cardBackPath + asBytes.cardFolder) && IsThere(asBytes.cardBackPath)) {
+        read = asBytes;
+        readable = true;
     }
-    // Every registered player stays within reach of paging: the next ID
-    // lies past the highest ID that has a player file.
-    GameSettings defaults = DefaultSettings(game.programFolder);
-    if (const auto highest = HighestPlayerFileId(game.dataFolder); highest && *highest >= defaults.nextPlayerId) {
-        defaults.nextPlayerId = *highest;
-        AddCapped(defaults.nextPlayerId, 1);
+    GameSettings settings = readable ? read : DefaultSettings(game.programFolder);
+    // Every registered player stays within reach of paging, and the next
+    // registration finds a free ID: the next ID lies past the highest ID
+    // that has a player file. A file that reads can still name an ID that
+    // is taken: a copy of the game killed between a registration's player
+    // file and its settings leaves it so.
+    const std::int16_t before = settings.nextPlayerId;
+    if (const auto highest = HighestPlayerFileId(game.dataFolder); highest && *highest >= settings.nextPlayerId) {
+        settings.nextPlayerId = *highest;
+        AddCapped(settings.nextPlayerId, 1);
     }
-    game.state.settings = defaults;
-    SaveSettings(game);
+    game.state.settings = settings;
+    if (!readable || settings.nextPlayerId != before)
+        SaveSettings(game);
 }
 
 bool SaveSettings(GameContext& game)
@@ -42,8 +81,9 @@ bool SaveSettings(GameContext& game)
     const std::string path = SettingsFilePath(game.dataFolder);
     DelimitedTextFile line;
     line.addText(settings.cardBackPath).addText(settings.cardFolder).addNumber(settings.nextPlayerId);
-    if (line.write(path))
+    FileError error;
+    if (line.write(path, &error))
         return true;
-    game.screen.showMessage(SaveFailedMessage(path));
+    game.screen.showMessage(SaveFailedMessage(path, error.number));
     return false;
 }

@@ -13,9 +13,14 @@ GameSettings DefaultSettings(const std::string& programFolder);
 
 // Fills the settings from the file. When the file is missing or cannot be
 // read (fewer than three fields, a third field that is not a 16-bit number)
-// the defaults are taken and written at once, with one change: nextPlayerId
-// is raised past the highest ID that has a player file in the data folder,
-// so that no registered player drops out of reach.
+// the defaults are taken. Either way nextPlayerId is then raised past the
+// highest ID that has a player file in the data folder (readable or not),
+// so that no registered player drops out of reach and the next registration
+// never lands on a taken ID. The settings are written at once when they were
+// not read as they stand. The two paths are the file system's bytes: a line
+// that is not UTF-8 is read as Shift-JIS, unless the card back its paths
+// name as their bytes stand is there (the game wrote them so from a folder
+// whose name is not UTF-8).
 void LoadSettings(GameContext& game);
 
 // Replaces the settings file with the current values, safely. A failed write

@@ -10,11 +10,12 @@
 #include "platform/QtPictures.h"
 #include "platform/QtText.h"
 #include "platform/QtWindowFrame.h"
+#include "platform/TextEncoding.h"
 #include "rules/GameContext.h"
 #include "shell/GameRun.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QCollator>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -26,14 +27,123 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// A folder as the lists keep it: absolute and clean, links not followed, so
-// the paths stored in the settings read as the player walked them.
-QString CleanFolder(const QString& folder)
+namespace fs = std::filesystem;
+
+// The working folder, as the system gives it; empty when it is gone.
+std::string WorkingFolder()
 {
-    return QDir::cleanPath(QDir(folder).absolutePath());
+    std::error_code error;
+    const fs::path working = fs::current_path(error);
+    return error ? std::string() : working.native();
+}
+
+// The names of a path, from the root down.
+std::vector<std::string> NamesOf(const std::string& path)
+{
+    std::vector<std::string> names;
+    std::size_t from = 0;
+    while (from <= path.size()) {
+        const auto slash = path.find('/', from);
+        const auto to = slash == std::string::npos ? path.size() : slash;
+        if (to > from)
+            names.push_back(path.substr(from, to - from));
+        from = to + 1;
+    }
+    return names;
+}
+
+// A folder as the lists keep it: absolute and clean ("." and ".." taken
+// out, no doubled or trailing "/"), links not followed, so the paths stored
+// in the settings read as the player walked them.
+std::string CleanFolder(const std::string& folder)
+{
+    const std::string absolute = !folder.empty() && folder[0] == '/' ? folder : WorkingFolder() + "/" + folder;
+    std::vector<std::string> kept;
+    for (const std::string& name : NamesOf(absolute)) {
+        if (name == ".")
+            continue;
+        if (name == "..") {
+            if (!kept.empty())
+                kept.pop_back();
+            continue;
+        }
+        kept.push_back(name);
+    }
+    std::string clean;
+    for (const std::string& name : kept)
+        clean += "/" + name;
+    return clean.empty() ? "/" : clean;
+}
+
+bool IsFolder(const std::string& path)
+{
+    std::error_code error;
+    return !path.empty() && fs::is_directory(path, error);
+}
+
+// A name as the lists show it: UTF-8 as it is, other bytes read as EUC-JP
+// (a folder made under a Japanese locale of an older Linux system) or as
+// Shift-JIS (from a Windows archive) where they can be.
+QString ShownName(const std::string& name)
+{
+    if (IsValidUtf8(name))
+        return QString::fromStdString(name);
+    if (const auto text = EucJpToUtf8(name))
+        return QString::fromStdString(*text);
+    if (const auto text = ShiftJisToUtf8(name))
+        return QString::fromStdString(*text);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+bool EndsWithIgnoringCase(const std::string& name, const std::string& suffix)
+{
+    if (name.size() < suffix.size())
+        return false;
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(name[name.size() - suffix.size() + i]) != lower(suffix[i]))
+            return false;
+    }
+    return true;
+}
+
+// The names in a folder that are folders, or files whose names end in the
+// suffix (links followed), hidden ones left out, in the order of their shown
+// names: case ignored, in the collation of the player's language.
+std::vector<std::string> NamesIn(const std::string& folder, bool folders, const std::string& suffix = {})
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().native();
+        if (name.empty() || name[0] == '.')
+            continue;
+        std::error_code ignored;
+        const bool wanted = folders ? fs::is_directory(it->path(), ignored)
+                                    : fs::is_regular_file(it->path(), ignored) && EndsWithIgnoringCase(name, suffix);
+        if (wanted)
+            names.push_back(name);
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<std::pair<QString, std::string>> keyed;
+    for (const std::string& name : names)
+        keyed.emplace_back(ShownName(name).toLower(), name);
+    std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+        const int order = collator.compare(a.first, b.first);
+        return order != 0 ? order < 0 : a.second < b.second;
+    });
+    names.clear();
+    for (auto& [key, name] : keyed)
+        names.push_back(std::move(name));
+    return names;
 }
 
 // File systems that hold no files of the player's: memory, pseudo and
@@ -46,7 +156,14 @@ bool IsPlayersFileSystem(const QStorageInfo& volume)
     return !kLeftOut.contains(volume.fileSystemType());
 }
 
-constexpr int kFolderRole = Qt::UserRole;
+// Each entry keeps the path (folder list) or the name (file list) it stands
+// for as the file system's bytes.
+constexpr int kBytesRole = Qt::UserRole;
+
+std::string BytesOf(const QListWidgetItem* item)
+{
+    return item ? item->data(kBytesRole).toByteArray().toStdString() : std::string();
+}
 
 } // namespace
 
@@ -183,8 +300,8 @@ void ChooserListBox::fitWholeRows()
 
 DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent)
 {
-    const QString workingRoot = RootOf(QDir::currentPath());
-    QStringList roots{QStringLiteral("/"), workingRoot};
+    const std::string working = WorkingFolder();
+    QStringList roots{QStringLiteral("/"), RootOf(working)};
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (volume.isValid() && volume.isReady() && IsPlayersFileSystem(volume)
             && QFileInfo(volume.rootPath()).isDir())
@@ -194,7 +311,7 @@ DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent)
     std::sort(roots.begin() + 1, roots.end());
     for (const QString& root : roots)
         addItem(root, root);
-    showDriveOf(QDir::currentPath());
+    showDriveOf(working);
 }
 
 QString DriveListBox::RootOf(const QString& folder)
@@ -203,12 +320,25 @@ QString DriveListBox::RootOf(const QString& folder)
     return root.isEmpty() ? QStringLiteral("/") : root;
 }
 
+QString DriveListBox::RootOf(const std::string& folder)
+{
+    // The file systems are asked by a QString: the folder's leading names
+    // that are UTF-8 (as the names of mount points are) stand for it.
+    std::string leading;
+    for (const std::string& name : NamesOf(folder)) {
+        if (!IsValidUtf8(name))
+            break;
+        leading += "/" + name;
+    }
+    return RootOf(QString::fromStdString(leading.empty() ? "/" : leading));
+}
+
 QString DriveListBox::drive() const
 {
     return currentData().toString();
 }
 
-void DriveListBox::showDriveOf(const QString& folder)
+void DriveListBox::showDriveOf(const std::string& folder)
 {
     const QString root = RootOf(folder);
     int index = findData(root);
@@ -225,22 +355,27 @@ void DriveListBox::showDriveOf(const QString& folder)
 FolderListBox::FolderListBox(QWidget* parent) : ChooserListBox(parent, true)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { setPath(folderOf(item)); });
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { setFolder(folderBytesOf(item)); });
+}
+
+std::string FolderListBox::folderBytesOf(const QListWidgetItem* item)
+{
+    return BytesOf(item);
 }
 
 QString FolderListBox::folderOf(const QListWidgetItem* item)
 {
-    return item ? item->data(kFolderRole).toString() : QString();
+    return QString::fromStdString(folderBytesOf(item));
 }
 
-bool FolderListBox::setPath(const QString& folder)
+bool FolderListBox::setFolder(const std::string& folder)
 {
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+    if (!IsFolder(folder))
         return false;
-    const QString clean = CleanFolder(folder);
-    if (clean == path_)
+    const std::string clean = CleanFolder(folder);
+    if (clean == folder_)
         return true;
-    path_ = clean;
+    folder_ = clean;
     fill();
     emit changed();
     return true;
@@ -253,58 +388,61 @@ void FolderListBox::fill()
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
     const QString indentStep = QStringLiteral("  ");
 
-    // The shown folder and its parents, from the root down.
-    QStringList parts = path_.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QString folder = QStringLiteral("/");
-    // Each entry shows its folder's name indented by depth; a screen reader
-    // and the tooltip of a name cut short give the name alone.
-    auto add = [this, &indentStep](const QIcon& icon, int depth, const QString& name, const QString& path) {
+    // The shown folder and its parents, from the root down. Each entry shows
+    // its folder's name indented by depth; a screen reader and the tooltip of
+    // a name cut short give the name alone.
+    auto add = [this, &indentStep](const QIcon& icon, int depth, const QString& name, const std::string& path) {
         auto* item = new QListWidgetItem(icon, indentStep.repeated(depth) + name, this);
-        item->setData(kFolderRole, path);
+        item->setData(kBytesRole, QByteArray::fromStdString(path));
         item->setData(Qt::AccessibleTextRole, name);
         item->setToolTip(name);
         return item;
     };
+    std::string folder = "/";
     QListWidgetItem* current = add(open, 0, QStringLiteral("/"), folder);
     int depth = 0;
-    for (const QString& part : parts) {
+    for (const std::string& name : NamesOf(folder_)) {
         ++depth;
-        folder = folder == QStringLiteral("/") ? folder + part : folder + QLatin1Char('/') + part;
-        current = add(open, depth, part, folder);
+        folder = folder == "/" ? folder + name : folder + "/" + name;
+        current = add(open, depth, ShownName(name), folder);
     }
 
     // Its subfolders.
-    const QDir dir(path_);
-    const QStringList children
-        = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-    for (const QString& child : children)
-        add(closed, depth + 1, child, path_ == QStringLiteral("/") ? path_ + child : path_ + QLatin1Char('/') + child);
+    for (const std::string& child : NamesIn(folder_, true))
+        add(closed, depth + 1, ShownName(child), folder_ == "/" ? folder_ + child : folder_ + "/" + child);
     setCurrentItem(current);
     scrollToItem(current);
 }
 
 // ---------------------------------------------------------------- File1
 
-FileListBox::FileListBox(const QString& pattern, QWidget* parent)
-    : ChooserListBox(parent, false), pattern_(pattern)
+FileListBox::FileListBox(const std::string& suffix, QWidget* parent)
+    : ChooserListBox(parent, false), suffix_(suffix)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
-void FileListBox::setPath(const QString& folder)
+void FileListBox::setFolder(const std::string& folder)
 {
-    path_ = CleanFolder(folder);
+    folder_ = CleanFolder(folder);
     clear();
-    const QStringList names = QDir(path_).entryList(
-        {pattern_}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-    for (const QString& name : names)
-        (new QListWidgetItem(name, this))->setToolTip(name);
+    for (const std::string& name : NamesIn(folder_, false, suffix_)) {
+        auto* item = new QListWidgetItem(ShownName(name), this);
+        item->setData(kBytesRole, QByteArray::fromStdString(name));
+        item->setToolTip(item->text());
+    }
 }
 
 QString FileListBox::fileName() const
 {
     const QList<QListWidgetItem*> picked = selectedItems();
     return picked.isEmpty() ? QString() : picked.front()->text();
+}
+
+std::string FileListBox::fileNameBytes() const
+{
+    const QList<QListWidgetItem*> picked = selectedItems();
+    return picked.isEmpty() ? std::string() : BytesOf(picked.front());
 }
 
 bool FileListBox::pickFile(const QString& name)
@@ -337,7 +475,7 @@ frmUra::frmUra(GameRun& run, CardBackChooserState& chooserState, QWidget* parent
     Dir1 = new FolderListBox(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setGeometry(L::Dir1.pixels());
-    File1 = new FileListBox(QStringLiteral("*.ura"), this);
+    File1 = new FileListBox(".ura", this);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(L::File1.pixels());
 
@@ -384,10 +522,10 @@ frmUra::frmUra(GameRun& run, CardBackChooserState& chooserState, QWidget* parent
 
     // The lists start in the working folder (or, should it have been
     // removed meanwhile, in the program's folder).
-    if (!Dir1->setPath(QDir::currentPath()) && !Dir1->setPath(QString::fromStdString(run.game().programFolder)))
-        Dir1->setPath(QStringLiteral("/"));
-    File1->setPath(Dir1->path());
-    Drive1->showDriveOf(Dir1->path());
+    if (!Dir1->setFolder(WorkingFolder()) && !Dir1->setFolder(run.game().programFolder))
+        Dir1->setFolder("/");
+    File1->setFolder(Dir1->folder());
+    Drive1->showDriveOf(Dir1->folder());
     connect(Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });
     connect(Dir1, &FolderListBox::changed, this, [this] { Dir1_Change(); });
     connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
@@ -419,25 +557,27 @@ void frmUra::Drive1_Change()
     // goes to the working folder when it lies on the picked file system,
     // and to the file system's root otherwise.
     const QString root = Drive1->drive();
-    const QString working = QDir::currentPath();
-    Dir1->setPath(DriveListBox::RootOf(working) == root ? working : root);
+    const std::string working = WorkingFolder();
+    if (DriveListBox::RootOf(working) != root || !Dir1->setFolder(working))
+        Dir1->setPath(root);
 }
 
 void frmUra::Dir1_Change()
 {
-    File1->setPath(Dir1->path());
-    QDir::setCurrent(Dir1->path());
-    Drive1->showDriveOf(Dir1->path());
+    File1->setFolder(Dir1->folder());
+    std::error_code ignored;
+    std::filesystem::current_path(Dir1->folder(), ignored);
+    Drive1->showDriveOf(Dir1->folder());
     if (Dir1->hasFocus())
         QtAnnouncer::announce(this, Dir1->path());
 }
 
 void frmUra::File1_Click()
 {
-    const QString name = File1->fileName();
-    if (name.isEmpty())
+    const std::string name = File1->fileNameBytes();
+    if (name.empty())
         return;
-    if (chooser_.pickSet(File1->path().toStdString(), name.toStdString())) {
+    if (chooser_.pickSet(File1->folder(), name)) {
         showView();
         // The set's title, which only the eye sees beside the list.
         QtAnnouncer::announce(this, lblTitle->text());

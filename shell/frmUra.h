@@ -24,6 +24,7 @@
 #include <QString>
 
 #include <array>
+#include <string>
 
 class QtKeyboardFocusFrame;
 class QLabel;
@@ -50,6 +51,11 @@ constexpr std::array<TwipsBox, kCardBackCells> imgUra{{
 }};
 } // namespace frmUraLayout
 
+// The lists keep every folder and file as the bytes the file system gives,
+// whatever their encoding, so that a folder named in Shift-JIS (from an old
+// archive, say) can be walked and its sets picked like any other. They show
+// a name that is not UTF-8 read as EUC-JP or Shift-JIS where it can be.
+
 // The mounted file systems, each shown by its root folder, "/" first.
 // Pseudo and memory file systems are left out, except the one that holds the
 // working folder.
@@ -60,11 +66,12 @@ public:
 
     // The root folder of the file system that holds a folder.
     static QString RootOf(const QString& folder);
+    static QString RootOf(const std::string& folder);
 
     // The picked file system's root folder.
     QString drive() const;
     // Shows the file system that holds the folder, without raising Change.
-    void showDriveOf(const QString& folder);
+    void showDriveOf(const std::string& folder);
 };
 
 class ChooserRows;
@@ -105,11 +112,15 @@ class FolderListBox : public ChooserListBox {
 public:
     explicit FolderListBox(QWidget* parent);
 
-    QString path() const { return path_; }
+    // The shown folder, absolute and clean.
+    const std::string& folder() const { return folder_; }
+    QString path() const { return QString::fromStdString(folder_); }
     // Moves the list to a folder; raises changed() when the shown folder
     // changes. False, with nothing changed, when it is not a folder.
-    bool setPath(const QString& folder);
+    bool setFolder(const std::string& folder);
+    bool setPath(const QString& folder) { return setFolder(folder.toStdString()); }
     // The folder an entry stands for.
+    static std::string folderBytesOf(const QListWidgetItem* item);
     static QString folderOf(const QListWidgetItem* item);
 
 signals:
@@ -118,26 +129,30 @@ signals:
 private:
     void fill();
 
-    QString path_;
+    std::string folder_;
 };
 
-// The files of one folder that match a pattern, by name.
+// The files of one folder whose names end in a suffix (any case), by name.
 class FileListBox : public ChooserListBox {
     Q_OBJECT
 public:
-    FileListBox(const QString& pattern, QWidget* parent);
+    FileListBox(const std::string& suffix, QWidget* parent);
 
-    QString path() const { return path_; }
-    void setPath(const QString& folder);
-    // The picked file's name, or an empty text.
+    const std::string& folder() const { return folder_; }
+    QString path() const { return QString::fromStdString(folder_); }
+    void setFolder(const std::string& folder);
+    void setPath(const QString& folder) { setFolder(folder.toStdString()); }
+    // The picked file's name as shown, and as the file system has it; empty
+    // when none is picked.
     QString fileName() const;
+    std::string fileNameBytes() const;
     // Picks the file of that name, as a click on it does. False when the
     // list does not hold it.
     bool pickFile(const QString& name);
 
 private:
-    QString path_;
-    QString pattern_;
+    std::string folder_;
+    std::string suffix_;
 };
 
 class frmUra : public QDialog {

@@ -52,10 +52,15 @@ TEST(CrashDuringSaveTest, AKilledSaveLeavesEachFileWholeAndTheNextStartNoTempora
     // Two versions of each file, of different lengths, so that a torn write
     // would show.
     const std::array<GameSettings, 2> settings = {
-        GameSettings{"/sets/a/ura1.gif", "/sets/a/", 1},
+        GameSettings{"/sets/a/ura1.gif", "/sets/a/", 8}, // past the player file 7: read as it stands
         GameSettings{"/sets/" + std::string(3000, 'b') + "/ura6.gif", "/sets/" + std::string(3000, 'b') + "/", 32767},
     };
-    std::array<PlayerRecord, 2> records = {NewPlayerRecord("いち", 7), NewPlayerRecord(std::string(900, 'x'), 7)};
+    // The longest record a player file holds: a name of the most characters
+    // a name keeps, each four bytes long.
+    std::string longestName;
+    for (int i = 0; i < kMaxNameCharacters; ++i)
+        longestName += "😀";
+    std::array<PlayerRecord, 2> records = {NewPlayerRecord("いち", 7), NewPlayerRecord(longestName, 7)};
     records[1].versusHands.fill(-32768);
     std::array<std::string, 2> settingsLines;
     std::array<std::string, 2> recordLines;

@@ -1,5 +1,8 @@
 #include "TestSupport.h"
+#include "platform/ProgramFolder.h"
 #include "shell/SaveFailedMessage.h"
+
+#include <cerrno>
 
 #include <filesystem>
 
@@ -77,10 +80,38 @@ TEST_F(GameSettingsTest, TheFallBackKeepsEveryRegisteredPlayerWithinReach)
     EXPECT_EQ(state.settings, expected) << "paging reaches ID 5 and the free ID after it";
     EXPECT_EQ(ReadFileBytes(settingsPath()), defaultLine().replace(defaultLine().size() - 3, 1, "6"));
 
-    // A settings file that reads is used as it stands, whatever player files lie beside it.
-    WriteFileBytes(settingsPath(), "\"/a/ura1.gif\",\"/a/\",2\r\n");
-    LoadSettings(game);
-    EXPECT_EQ(state.settings.nextPlayerId, 2);
+}
+
+TEST_F(GameSettingsTest, AReadableFileWhoseNextIdIsTakenIsRaisedPastThePlayerFilesAndWritten)
+{
+    // Player files 0 to 3 (ID 2 unreadable, as a file cut short), and the
+    // settings of a copy killed between a registration's two writes, or
+    // of a second copy that ended later with what it read at its start.
+    for (int id : {0, 1, 3})
+        WriteFileBytes(folder.path() + "/Flipstakes" + std::to_string(id) + ".tsd",
+            "\"p\"," + std::to_string(id) + ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    WriteFileBytes(folder.path() + "/Flipstakes2.tsd", "\"p\",2,0,0");
+    const struct {
+        const char* what;
+        int stored;
+        int loaded;
+    } cases[] = {
+        {"the next ID on a player", 1, 4},
+        {"the next ID on the highest player", 3, 4},
+        {"a negative next ID", -4, 4},
+        {"the next ID past every player", 4, 4},
+        {"a next ID far past them", 9, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string line = "\"/a/ura1.gif\",\"/a/\"," + std::to_string(c.stored) + "\r\n";
+        WriteFileBytes(settingsPath(), line);
+        LoadSettings(game);
+        EXPECT_EQ(state.settings, (GameSettings{"/a/ura1.gif", "/a/", static_cast<std::int16_t>(c.loaded)}));
+        EXPECT_EQ(ReadFileBytes(settingsPath()),
+            c.stored == c.loaded ? line : "\"/a/ura1.gif\",\"/a/\"," + std::to_string(c.loaded) + "\r\n")
+            << "a file that reads is written again only when its next ID was raised";
+    }
 }
 
 TEST_F(GameSettingsTest, OnlyThePlayerFilesOwnNamesRaiseTheFallBacksNextId)
@@ -142,7 +173,7 @@ TEST_F(GameSettingsTest, AFailedWriteIsReportedAndKeepsTheOldFile)
     std::filesystem::create_directory(settingsPath() + "/keep");
     state.settings.nextPlayerId = 4;
     EXPECT_FALSE(SaveSettings(game));
-    EXPECT_EQ(screen.messages, std::vector<std::string>{SaveFailedMessage(settingsPath())});
+    EXPECT_EQ(screen.messages, std::vector<std::string>{SaveFailedMessage(settingsPath(), EISDIR)});
     std::filesystem::remove_all(settingsPath());
 
     WriteFileBytes(settingsPath(), before);
@@ -152,6 +183,42 @@ TEST_F(GameSettingsTest, AFailedWriteIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(ReadFileBytes(settingsPath()), before);
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         EXPECT_EQ(entry.path().filename().string(), "Flipstakes.tdf") << "no temporary file left";
+}
+
+TEST_F(GameSettingsTest, PathsInAFolderNamedInShiftJisOrEucJpReadBackAsTheirBytes)
+{
+    const struct {
+        const char* what;
+        std::string name;
+    } folders[] = {
+        {"Shift-JIS", "\x83\x4a\x81\x5b\x83\x68"}, // カード
+        {"EUC-JP", "\xa5\xab\xa1\xbc\xa5\xc9"},     // カード
+    };
+    for (const auto& f : folders) {
+        SCOPED_TRACE(f.what);
+        const std::string program = folder.path() + "/" + f.name;
+        std::filesystem::create_directories(program + "/card/standard");
+        WriteFileBytes(program + "/card/standard/ura1.gif", "GIF89a");
+        DiskGame onDisk{state, screen, random, program, program};
+        state.settings = {};
+        LoadSettings(onDisk.game);
+        const GameSettings defaults = DefaultSettings(program);
+        EXPECT_EQ(state.settings, defaults);
+        const std::string line = "\"" + program + "/card/standard/ura1.gif\",\"" + program + "/card/standard/\",1\r\n";
+        EXPECT_EQ(ReadFileBytes(SettingsFilePath(program)), line) << "written as the folder's bytes";
+
+        // The next start reads the same bytes back, and leaves the file be.
+        state.settings = {};
+        LoadSettings(onDisk.game);
+        EXPECT_EQ(state.settings, defaults);
+        EXPECT_EQ(ReadFileBytes(SettingsFilePath(program)), line);
+    }
+
+    // A Shift-JIS line whose paths name nothing here is a file from a
+    // Windows system, read as Shift-JIS.
+    WriteFileBytes(settingsPath(), "\"C:\\\x83\x4a\x81\x5b\x83\x68\\ura1.gif\",\"C:\\\x83\x4a\x81\x5b\x83\x68\\\",3\r\n");
+    LoadSettings(game);
+    EXPECT_EQ(state.settings, (GameSettings{"C:\\カード\\ura1.gif", "C:\\カード\\", 3}));
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "TestSupport.h"
 #include "shell/SaveFailedMessage.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/DelimitedTextFile.h"
+#include "players/PlayerRegistration.h"
+#include "rules/GameState.h"
 
+#include <cerrno>
 #include <filesystem>
 
 namespace {
@@ -105,6 +109,90 @@ TEST_F(PlayerRecordTest, TheEncodingIsJudgedOnTheRecordsLineAlone)
     EXPECT_EQ(state.browsedRecord.playerName, "名前");
 }
 
+// Text of n characters, each the given UTF-8 character.
+std::string Repeated(const std::string& character, int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += character;
+    return text;
+}
+
+TEST_F(PlayerRecordTest, TheLongestRecordTheGameWritesReadsBack)
+{
+    // The most characters a name keeps, each of four bytes, and every
+    // number at its longest.
+    PlayerRecord longest = NewPlayerRecord(Repeated("😀", kMaxNameCharacters), 32767);
+    longest.soloGames = longest.versusGames = longest.wins = longest.losses = longest.draws = -32768;
+    longest.soloHighScore = longest.versusHighScore = longest.soloTotalScore = longest.versusTotalScore = -32768;
+    longest.soloAverage = longest.versusAverage = -32768;
+    longest.versusHands.fill(-32768);
+    longest.soloHands.fill(-32768);
+    ASSERT_TRUE(WritePlayerRecord(game, longest));
+    const std::string bytes = ReadFileBytes(PlayerFilePath(folder.path(), 32767));
+    EXPECT_EQ(bytes.size(), 2 + 4 * kMaxNameCharacters + 30 * 7 - 1 + 2) << "the ID is the one number of five characters";
+    EXPECT_LE(bytes.size(), kMaxReadBytes);
+    ASSERT_TRUE(ReadPlayerRecord(game, 32767));
+    EXPECT_EQ(state.browsedRecord, longest);
+}
+
+TEST_F(PlayerRecordTest, ALongerNameReadsCutToTheLimitAndIsWrittenBackSo)
+{
+    const std::string zeros = ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+    const struct {
+        const char* what;
+        std::string fileName; // as the bytes of the file give it
+        std::string read;
+    } cases[] = {
+        {"at the limit", Repeated("a", kMaxNameCharacters), Repeated("a", kMaxNameCharacters)},
+        {"one past", Repeated("a", kMaxNameCharacters + 1), Repeated("a", kMaxNameCharacters)},
+        // Two bytes a kanji: a file well within the reader's bound whose name
+        // would take 90 KB in UTF-8.
+        {"30 000 kanji in Shift-JIS", Repeated("\x8A\xBF", 30000), Repeated("漢", kMaxNameCharacters)},
+        {"never inside a character", Repeated("a", kMaxNameCharacters - 1) + "😀😀", Repeated("a", kMaxNameCharacters - 1) + "😀"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = PlayerFilePath(folder.path(), 4);
+        WriteFileBytes(path, "\"" + c.fileName + "\",4" + zeros + "\r\n");
+        ASSERT_TRUE(ReadPlayerRecord(game, 4));
+        EXPECT_EQ(state.browsedRecord, NewPlayerRecord(c.read, 4));
+        // Its next game writes it back within the bound, and it reads again.
+        FillSeat(state, 0);
+        ASSERT_TRUE(WritePlayerRecord(game, state.seats[0]));
+        EXPECT_EQ(ReadFileBytes(path), "\"" + c.read + "\",4,0,1" + zeros.substr(4) + "\r\n");
+        ASSERT_TRUE(ReadPlayerRecord(game, 4));
+        EXPECT_EQ(state.browsedRecord.playerName, c.read);
+    }
+}
+
+TEST_F(PlayerRecordTest, ARegisteredNameIsKeptToTheLimitWithoutLineOrParagraphSeparators)
+{
+    const struct {
+        const char* what;
+        std::string typed;
+        std::string kept;
+    } cases[] = {
+        {"separators dropped", "山田\u2028太郎\u2029", "山田太郎"},
+        {"other spaces kept", "山田\u3000太郎\u00a0\u200b", "山田\u3000太郎\u00a0\u200b"},
+        {"cut after the limit", Repeated("名", 100000), Repeated("名", kMaxNameCharacters)},
+        {"dropped before counting", Repeated("\u2028", 10) + Repeated("a", kMaxNameCharacters), Repeated("a", kMaxNameCharacters)},
+        {"never inside a character", Repeated("a", kMaxNameCharacters - 1) + "😀😀", Repeated("a", kMaxNameCharacters - 1) + "😀"},
+    };
+    std::int16_t id = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(NameAsKept(c.typed), c.kept);
+        state.browsedId = id;
+        state.settings.nextPlayerId = id;
+        ASSERT_TRUE(RegisterPlayer(game, c.typed));
+        state.browsedRecord = {};
+        ASSERT_TRUE(ReadPlayerRecord(game, id));
+        EXPECT_EQ(state.browsedRecord, NewPlayerRecord(c.kept, id));
+        ++id;
+    }
+}
+
 TEST_F(PlayerRecordTest, FillSeatCopiesTheWholeRecordAndCountsTheGame)
 {
     state.browsedRecord = NewPlayerRecord("すみれ", 8);
@@ -131,7 +219,7 @@ TEST_F(PlayerRecordTest, AFailedWriteLeavesTheOldFileAndSaysSo)
     DiskGame elsewhereOnDisk{state, screen, random, folder.path() + "/missing", folder.path() + "/missing"};
     GameContext& elsewhere = elsewhereOnDisk.game;
     EXPECT_FALSE(WritePlayerRecord(elsewhere, NewPlayerRecord("あたらしい", 6)));
-    EXPECT_EQ(screen.messages, std::vector<std::string>{SaveFailedMessage(folder.path() + "/missing/Flipstakes6.tsd")});
+    EXPECT_EQ(screen.messages, std::vector<std::string>{SaveFailedMessage(folder.path() + "/missing/Flipstakes6.tsd", ENOENT)});
     EXPECT_EQ(ReadFileBytes(path), before);
 }
 

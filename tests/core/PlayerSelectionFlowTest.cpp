@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 #include "shell/SaveFailedMessage.h"
 
+#include <cerrno>
+
 #include "players/PlayerRegistration.h"
 #include "players/PlayerSelection.h"
 
@@ -246,7 +248,7 @@ TEST_F(PlayerSelectionFlowTest, AFailedRegistrationChangesNothingElse)
     EXPECT_FALSE(RegisterPlayer(nowhere, "だれ"));
     EXPECT_EQ(state.settings.nextPlayerId, 1);
     EXPECT_EQ(state.browsedRecord, before);
-    EXPECT_EQ(screen.messages, std::vector<std::string>{SaveFailedMessage(folder.path() + "/missing/Flipstakes1.tsd")});
+    EXPECT_EQ(screen.messages, std::vector<std::string>{SaveFailedMessage(folder.path() + "/missing/Flipstakes1.tsd", ENOENT)});
 }
 
 // What a screen reader hears of the selection: the player shown after each

@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 #include "shell/SaveFailedMessage.h"
 
+#include <cerrno>
+
 #include "games/TwoPlayerGame.h"
 #include "platform/DelimitedTextFile.h"
 #include "rules/TableDeal.h"
@@ -184,7 +186,7 @@ TEST_F(TwoPlayerGameTest, AFileThatCannotBeWrittenIsReportedByName)
     TwoPlayerStop(game, twoPlayer);
 
     ASSERT_EQ(screen.messages.size(), 3u);
-    EXPECT_EQ(screen.messages[2], SaveFailedMessage(blocked));
+    EXPECT_EQ(screen.messages[2], SaveFailedMessage(blocked, EISDIR));
     EXPECT_NE(screen.messages[2].find("Flipstakes0.tsd"), std::string::npos);
     EXPECT_EQ(storedRecord(1), state.seats[1]) << "the other player's result is still stored";
     EXPECT_TRUE(state.gameOver);

@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
+#include "platform/ProgramFolder.h"
 #include "players/PlayerRegistration.h"
+#include "players/PlayerSelection.h"
 #include "players/UnreadablePlayerFile.h"
 
 #include <filesystem>
@@ -100,6 +102,57 @@ TEST_F(UnreadablePlayerFileTest, AFileThatCannotBeMovedIsNotWrittenOver)
     EXPECT_EQ(state.settings.nextPlayerId, 1);
     EXPECT_EQ(ReadFileBytes(folder.path() + "/Flipstakes.tdf"), settingsBefore);
     EXPECT_FALSE(FileExists(SetAsidePath(path, 1001)));
+}
+
+TEST_F(UnreadablePlayerFileTest, AFileThatReadsByTheTimeOfTheRegistrationShowsItsPlayerInstead)
+{
+    // The selection shows the ID free (no file, or one cut short); then
+    // another copy of the game registers its player there, before ＯＫ.
+    const std::string other = "\"よそ\",2,0,5,3,1,0,0,77,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    const struct {
+        const char* what;
+        const char* before; // the file as the selection saw it, or nothing
+        int nextPlayerId;
+        int nextAfter;
+    } cases[] = {
+        {"no file, at the next ID", nullptr, 2, 3},
+        {"a file cut short, at the next ID", "\"よ", 2, 3},
+        {"a file cut short, below the next ID", "\"よ", 5, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder data;
+        DiskGame onDisk{state, screen, random, folder.path(), data.path()};
+        GameContext& here = onDisk.game;
+        const std::string path = PlayerFilePath(data.path(), 2);
+        if (c.before)
+            WriteFileBytes(path, c.before);
+        screen.messages.clear();
+        state.settings.nextPlayerId = static_cast<std::int16_t>(c.nextPlayerId);
+        PlayerSelection selection(here, twoPlayer);
+        selection.load();
+        selection.next();
+        selection.next();
+        ASSERT_TRUE(selection.view().joinupEnabled);
+        ASSERT_EQ(selection.view().playerName, "登録データなし");
+
+        WriteFileBytes(path, other);
+        ASSERT_TRUE(RegisterPlayer(here, "わたし"));
+        selection.showRegisteredPlayer();
+        EXPECT_TRUE(screen.messages.empty()) << "nothing was moved aside, nothing to tell";
+        EXPECT_EQ(ReadFileBytes(path), other) << "the other's file is untouched";
+        EXPECT_FALSE(FileExists(SetAsidePath(path, 1)));
+        EXPECT_EQ(selection.view().playerName, "よそ");
+        EXPECT_EQ(selection.view().battle, "3勝　1負　0分");
+        EXPECT_TRUE(selection.view().selectEnabled);
+        EXPECT_FALSE(selection.view().joinupEnabled);
+        EXPECT_EQ(state.settings.nextPlayerId, c.nextAfter) << "paging reaches past the player found";
+        if (c.nextAfter != c.nextPlayerId) {
+            EXPECT_EQ(ReadFileBytes(SettingsFilePath(data.path())),
+                "\"" + state.settings.cardBackPath + "\",\"" + state.settings.cardFolder + "\"," + std::to_string(c.nextAfter)
+                    + "\r\n");
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "WidgetTestSupport.h"
 #include "shell/SaveFailedMessage.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/ProgramFolder.h"
 #include "players/frmJoinup.h"
 #include "players/frmSelect.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -97,6 +99,15 @@ protected:
             CommitText(joinup.txtName, name);
             Click(joinup.btnOK);
         });
+    }
+
+    // The program ends and starts again on the same folder, up to its main menu.
+    void restart()
+    {
+        program.reset();
+        program = std::make_unique<QtProgram>(folder.path(), std::make_unique<FixedStride>(1));
+        program->setEndProgramHandler([this] { ++programEnded; });
+        program->mainMenu();
     }
 
     std::string playerFile(int id) const { return PlayerFilePath(folder.path(), static_cast<std::int16_t>(id)); }
@@ -263,7 +274,7 @@ TEST_F(PlayerSelectionTest, AFailedWriteIsToldAndLeavesTheSelectionAsItWas)
     });
     window.lblJoinup_Click();
     EXPECT_FALSE(stillOpen) << "the registration window closes";
-    EXPECT_EQ(modal.messages(), std::vector<std::string>{SaveFailedMessage(playerFile(0))});
+    EXPECT_EQ(modal.messages(), std::vector<std::string>{SaveFailedMessage(playerFile(0), EISDIR)});
     EXPECT_EQ(ShownOn(window), NoPlayer("0"));
     EXPECT_FALSE(FileExists(settingsFile()));
 }
@@ -462,3 +473,145 @@ TEST_F(PlayerSelectionTest, RegistrationAtAnIdWhoseFileCannotBeReadKeepsTheOldBy
 }
 
 } // namespace
+
+// A name is kept to kMaxNameCharacters characters, so that every player
+// file the game writes reads back at the next start.
+TEST_F(PlayerSelectionTest, AHundredThousandCharacterPasteRegistersAPlayerWhoReadsBackAfterARestart)
+{
+    QString pasted;
+    for (int i = 0; i < 100000; ++i)
+        pasted += QChar(0x4E00 + i % 20000); // kanji, three bytes each in UTF-8
+    QString boxAfterPaste;
+    {
+        frmSelect window(*program);
+        modal.dialogs["frmJoinup"].push_back([&](QDialog& dialog) {
+            auto& joinup = static_cast<frmJoinup&>(dialog);
+            QGuiApplication::clipboard()->setText(pasted);
+            joinup.txtName->selectAll();
+            PressKey(joinup.txtName, Qt::Key_V, Qt::ControlModifier);
+            boxAfterPaste = joinup.txtName->text();
+            Click(joinup.btnOK);
+        });
+        Click(window.lblJoinup);
+        EXPECT_EQ(modal.messages(), std::vector<std::string>{});
+    }
+    const QString kept = pasted.left(kMaxNameCharacters);
+    EXPECT_EQ(boxAfterPaste, kept) << "the box keeps the first characters of the paste";
+    EXPECT_LE(ReadFileBytes(playerFile(0)).size(), kMaxReadBytes);
+
+    // The next start: a new run on the same folder finds the player.
+    restart();
+    frmSelect window(*program);
+    EXPECT_EQ(ShownOn(window), Player("0", kept.toStdString()));
+    EXPECT_EQ(state().settings.nextPlayerId, 1);
+    Click(window.lblNext);
+    EXPECT_EQ(ShownOn(window), NoPlayer("1")) << "the next ID is free, and nothing was set aside";
+    EXPECT_FALSE(FileExists(playerFile(0) + ".unreadable"));
+}
+
+TEST_F(PlayerSelectionTest, TheNameBoxStopsAtTheLimitWithoutSplittingACharacter)
+{
+    frmJoinup joinup(*program);
+    QLineEdit* box = joinup.txtName;
+    const QString emoji = QString::fromUtf8("😀"); // two UTF-16 units, one character
+    const struct {
+        const char* what;
+        QString before; // the box's text, the caret at its end
+        QString pasted;
+        QString after;
+    } cases[] = {
+        {"emoji past the limit", QString(), emoji.repeated(300), emoji.repeated(kMaxNameCharacters)},
+        {"one unit short of room for an emoji", QString("a").repeated(kMaxNameCharacters - 1),
+            QStringLiteral("b") + emoji + emoji, QString("a").repeated(kMaxNameCharacters - 1) + QStringLiteral("b")},
+        {"room for one emoji", QString("a").repeated(kMaxNameCharacters - 1), emoji + QStringLiteral("bc"),
+            QString("a").repeated(kMaxNameCharacters - 1) + emoji},
+        {"a full box takes no more", QString("a").repeated(kMaxNameCharacters), QStringLiteral("z"),
+            QString("a").repeated(kMaxNameCharacters)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setText(c.before);
+        box->end(false);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        PressKey(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), c.after);
+        EXPECT_EQ(box->cursorPosition(), c.after.size()) << "the caret after the last character kept";
+    }
+
+    // Pasted in the middle: what came in last is cut, the text after the
+    // caret stays.
+    box->setText(QString("a").repeated(kMaxNameCharacters - 2) + QStringLiteral("YZ"));
+    box->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1234"));
+    PressKey(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("a") + QString("a").repeated(kMaxNameCharacters - 3) + QStringLiteral("YZ"));
+    EXPECT_EQ(box->cursorPosition(), 1);
+}
+
+TEST_F(PlayerSelectionTest, LineAndParagraphSeparatorsAreDroppedAsLineBreaksAre)
+{
+    frmSelect window(*program);
+    QString boxAfterPaste;
+    modal.dialogs["frmJoinup"].push_back([&](QDialog& dialog) {
+        auto& joinup = static_cast<frmJoinup&>(dialog);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("山田\u2028太郎\u2029二世"));
+        joinup.txtName->selectAll();
+        PressKey(joinup.txtName, Qt::Key_V, Qt::ControlModifier);
+        CommitText(joinup.txtName, QString::fromUtf8("\u2028三\u2029"));
+        boxAfterPaste = joinup.txtName->text();
+        Click(joinup.btnOK);
+    });
+    Click(window.lblJoinup);
+    EXPECT_EQ(boxAfterPaste, QString::fromUtf8("山田太郎二世三"));
+    EXPECT_EQ(ShownOn(window), Player("0", "山田太郎二世三"));
+    EXPECT_EQ(window.lblPlayerName->text(), QString::fromUtf8("山田太郎二世三")) << "one line in the label";
+    EXPECT_EQ(ReadFileBytes(playerFile(0)), NewPlayerLine("山田太郎二世三", 0));
+}
+
+TEST_F(PlayerSelectionTest, AStaleNextIdIsRepairedAtTheStartSoThatRegistrationGoesOn)
+{
+    // Players 0 to 3, and settings still saying 1: written by a copy of the
+    // game that ended after another had registered, or left by a copy
+    // killed between a registration's two writes.
+    for (int id = 0; id <= 3; ++id)
+        registerFile(id, "p" + std::to_string(id));
+    WriteFileBytes(settingsFile(), settingsLine(1));
+    restart();
+    EXPECT_EQ(ReadFileBytes(settingsFile()), settingsLine(4)) << "repaired on the disk at once";
+
+    frmSelect window(*program);
+    for (int i = 0; i < 5; ++i)
+        Click(window.lblNext);
+    EXPECT_EQ(ShownOn(window), NoPlayer("4")) << "≫ reaches the free ID past the players";
+    answerJoinupWith(QString::fromUtf8("ゆう"));
+    Click(window.lblJoinup);
+    EXPECT_EQ(ShownOn(window), Player("4", "ゆう"));
+    EXPECT_EQ(ReadFileBytes(playerFile(4)), NewPlayerLine("ゆう", 4));
+    EXPECT_EQ(ReadFileBytes(settingsFile()), settingsLine(5));
+    for (int id = 0; id <= 3; ++id)
+        EXPECT_EQ(ReadFileBytes(playerFile(id)), NewPlayerLine("p" + std::to_string(id), id)) << "untouched";
+}
+
+TEST_F(PlayerSelectionTest, AFileThatReadsByTheTimeOfOkShowsItsPlayerInsteadOfBeingMovedAside)
+{
+    // The selection sees ID 0 cut short (another copy of the game writing
+    // it, say); by the time ＯＫ is pressed the file holds that copy's player.
+    WriteFileBytes(playerFile(0), "\"よ");
+    frmSelect window(*program);
+    EXPECT_EQ(ShownOn(window), NoPlayer("0"));
+    const std::string other = "\"よそ\",0,0,4,3,1,0,0,120,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    modal.dialogs["frmJoinup"].push_back([&](QDialog& dialog) {
+        auto& joinup = static_cast<frmJoinup&>(dialog);
+        joinup.txtName->selectAll();
+        CommitText(joinup.txtName, QString::fromUtf8("わたし"));
+        WriteFileBytes(playerFile(0), other);
+        Click(joinup.btnOK);
+    });
+    Click(window.lblJoinup);
+    EXPECT_EQ(modal.messages(), std::vector<std::string>{}) << "nothing moved aside, nothing to tell";
+    EXPECT_EQ(ShownOn(window), Player("0", "よそ", kBlack, true, "3勝　1負　0分", "120"));
+    EXPECT_EQ(ReadFileBytes(playerFile(0)), other);
+    EXPECT_FALSE(FileExists(playerFile(0) + ".unreadable"));
+    Click(window.lblSelect);
+    EXPECT_EQ(state().seats[0].playerName, "よそ") << "seated as any player shown";
+}

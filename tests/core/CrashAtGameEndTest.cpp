@@ -1,0 +1,122 @@
+// The game killed at the end of a two-player game, while both players'
+// files are saved: a child process plays the last stop of a game again and
+// again, each game seating the two players from their files, and is killed
+// with SIGKILL at random moments. Each file is whole after every kill, and
+// the two files almost always count the same games: both temporary files
+// are written before either is renamed, so only a kill in the moment
+// between the two renames leaves one file updated and the other not. Runs
+// with a timeout.
+
+#include "TestSupport.h"
+
+#include "platform/ProgramFolder.h"
+#include "players/PlayerRecordFile.h"
+#include "rules/TableDeal.h"
+#include "rules/TurnRules.h"
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+struct ChildGuard {
+    pid_t pid = -1;
+    ~ChildGuard()
+    {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
+// One two-player game from the seating to its last stop: both players are
+// read from their files and seated, every card but one is gone, and seat 0
+// turns it and stops, which ends the game and writes both files.
+void PlayOneGame(GameContext& game, TwoPlayerGame& twoPlayer)
+{
+    GameState& s = game.state;
+    for (int seat = 0; seat < 2; ++seat) {
+        if (!ReadPlayerRecord(game, static_cast<std::int16_t>(seat)))
+            _exit(3);
+        FillSeat(s, seat);
+    }
+    DealTwoPlayerTable(game, twoPlayer);
+    for (int p = 2; p <= 52; ++p)
+        s.board[p].onTable = false;
+    TurnCard(game, twoPlayer, 1);
+    TwoPlayerStop(game, twoPlayer);
+}
+
+TEST(CrashAtGameEndTest, AKillLeavesBothFilesWholeAndAlmostNeverOnlyOneUpdated)
+{
+    TempFolder folder;
+    {
+        GameState state;
+        ScreenRecorder screen;
+        FixedStride random{1};
+        DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
+        ASSERT_TRUE(WritePlayerRecord(gameOnDisk.game, NewPlayerRecord("あきら", 0)));
+        ASSERT_TRUE(WritePlayerRecord(gameOnDisk.game, NewPlayerRecord("ゆう", 1)));
+    }
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> killAfterMicroseconds(2000, 30000);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    int kills = 0;
+    int onlyOneUpdated = 0;
+    int lastGap = 0;
+    while (kills < 100 && std::chrono::steady_clock::now() < deadline) {
+        ChildGuard child;
+        child.pid = fork();
+        ASSERT_GE(child.pid, 0);
+        if (child.pid == 0) {
+            GameState state;
+            ScreenRecorder screen;
+            FixedStride random{1};
+            DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
+            TwoPlayerGame twoPlayer{gameOnDisk.game, screen.table(GameKind::TwoPlayer)};
+            for (;;)
+                PlayOneGame(gameOnDisk.game, twoPlayer);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds(rng)));
+        kill(child.pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
+        child.pid = -1;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child died of the kill";
+        ++kills;
+
+        GameState state;
+        ScreenRecorder screen;
+        FixedStride random{1};
+        DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
+        std::array<PlayerRecord, 2> records;
+        for (int id = 0; id < 2; ++id) {
+            ASSERT_TRUE(ReadPlayerRecord(gameOnDisk.game, static_cast<std::int16_t>(id))) << "kill " << kills;
+            records[id] = state.browsedRecord;
+        }
+        // Both files count every game that ended before the kill; a game
+        // whose end was cut between the two files counts in one only.
+        const int gap = records[0].versusGames - records[1].versusGames;
+        if (gap != lastGap)
+            ++onlyOneUpdated;
+        lastGap = gap;
+    }
+    RecordProperty("kills", kills);
+    RecordProperty("onlyOneUpdated", onlyOneUpdated);
+    // Written one after the other, with a flush and the freeing of the old
+    // file between them, about half the kills fell between the two files;
+    // renamed one right after the other, one kill in a hundred or fewer.
+    EXPECT_GE(kills, 50);
+    EXPECT_LE(onlyOneUpdated * 10, kills) << onlyOneUpdated << " of " << kills
+                                          << " kills left one player's file updated and the other's not";
+}
+
+} // namespace

@@ -1,0 +1,271 @@
+// Card pictures as the game loads them: a picture that fits a cell is drawn
+// exactly as it is; a huge one is decoded at the size of a cell, so that a
+// card set of huge pictures costs no more memory than any other; what is kept
+// for the run is bounded; and a FIFO, a device or a folder where a picture
+// should be is a missing picture, drawn as the stand-in, at once. These
+// tests put FIFOs where the game reads pictures, so they have a timeout.
+
+#include "PointerAndKeys.h"
+#include "WidgetTestSupport.h"
+
+#include "games/frmMain.h"
+#include "platform/QtPictures.h"
+#include "shell/MainMenu.h"
+#include "shell/frmCopyRight.h"
+#include "shell/frmUra.h"
+
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLabel>
+#include <QPainter>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The picture at path as a plain reader decodes it, with no scaling: how
+// the game drew every picture before huge ones were decoded small.
+QImage AsItIs(const std::string& path)
+{
+    QImageReader reader(QString::fromStdString(path));
+    return reader.read();
+}
+
+// A picture of the given size, as a PNG (whatever its name says: the reader
+// looks at the content): a colour with a white band across its top quarter.
+void WritePicture(const std::string& path, QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_Indexed8);
+    image.setColorTable({colour.rgb(), qRgb(255, 255, 255)});
+    image.fill(0);
+    for (int y = 0; y < size.height() / 4; ++y)
+        std::memset(image.scanLine(y), 1, static_cast<std::size_t>(size.width()));
+    QImageWriter writer(QString::fromStdString(path), "png");
+    writer.setCompression(1);
+    ASSERT_TRUE(writer.write(image)) << path;
+}
+
+QRgb PixelAt(const QPixmap& pixmap, QPointF logical)
+{
+    const QImage image = pixmap.toImage();
+    const QPoint at = (logical * pixmap.devicePixelRatio()).toPoint();
+    return image.pixel(at);
+}
+
+// Every card picture shipped with the game, 1x and twice-size twins.
+std::vector<std::string> ShippedPictures()
+{
+    std::vector<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(FLIPSTAKES_SOURCE_DIR) / "card")) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name.ends_with(".gif") && name.find("@2x") == std::string::npos)
+            paths.push_back(entry.path().string());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+std::string TwinOf(const std::string& path)
+{
+    return path.substr(0, path.size() - 4) + "@2x.gif";
+}
+
+class PictureFileTest : public GameWindowFixture {
+protected:
+    PictureFileTest() { ClearPictureCache(); }
+    ~PictureFileTest() override { ClearPictureCache(); }
+};
+
+TEST_F(PictureFileTest, PicturesThatFitACellAreDrawnExactlyAsTheyAre)
+{
+    const std::vector<std::string> pictures = ShippedPictures();
+    ASSERT_GE(pictures.size(), 52u + 52u + 10u);
+    for (const std::string& path : pictures) {
+        SCOPED_TRACE(path);
+        const QPixmap plain = LoadPictureFile(path, 1.0);
+        EXPECT_EQ(plain.devicePixelRatio(), 1.0);
+        EXPECT_EQ(plain.toImage(), QPixmap::fromImage(AsItIs(path)).toImage());
+        const QPixmap dense = LoadPictureFile(path, 2.0);
+        EXPECT_EQ(dense.devicePixelRatio(), 2.0);
+        EXPECT_EQ(dense.toImage(), QPixmap::fromImage(AsItIs(TwinOf(path))).toImage()) << "from its twin";
+    }
+}
+
+TEST_F(PictureFileTest, AHugeFaceAndBackAreDecodedAtTheSizeOfACell)
+{
+    const std::string set = file("huge/");
+    fs::create_directories(set);
+    // A back and the face of the card at position 1 (the ace of spades with
+    // stride 1), 5000 x 5000 pixels: 100 MB each, decoded whole.
+    WritePicture(set + "ura1.gif", QSize(5000, 5000), QColor(20, 40, 160));
+    WritePicture(set + "card1.gif", QSize(5000, 5000), QColor(200, 30, 30));
+    // A tall picture, larger than a cell in one direction only.
+    WritePicture(set + "tall.gif", QSize(41, 600), QColor(30, 160, 30));
+    state().settings.cardBackPath = set + "ura1.gif";
+    state().settings.cardFolder = set;
+
+    frmMain& window = startTwoPlayerGame();
+    const QPixmap back = window.Image1[2]->pixmap();
+    EXPECT_EQ(back.deviceIndependentSize(), QSizeF(41, 41)) << "the square fitted into the cell";
+    EXPECT_EQ(back.size(), QSize(41, 41));
+    EXPECT_EQ(PixelAt(back, {20, 3}), qRgb(255, 255, 255)) << "the picture, scaled, not a stand-in";
+    EXPECT_EQ(PixelAt(back, {20, 30}), QColor(20, 40, 160).rgb());
+    Click(window.Image1[1]);
+    const QPixmap face = window.Image1[1]->pixmap();
+    EXPECT_EQ(face.size(), QSize(41, 41));
+    EXPECT_EQ(PixelAt(face, {20, 30}), QColor(200, 30, 30).rgb());
+    EXPECT_LE(CachedPictureBytes(), 2u * 41 * 41 * 4 + 1024) << "the two pictures kept small";
+
+    // On a high-density screen: twice the cell's pixels, never more than
+    // the picture's own.
+    const struct {
+        const char* what;
+        std::string path;
+        QSize pixels;
+        qreal ratio;
+    } dense[] = {
+        {"huge, without a twin", set + "ura1.gif", {82, 82}, 2.0},
+        {"tall", set + "tall.gif", {8, 120}, 2.0},
+    };
+    for (const auto& d : dense) {
+        SCOPED_TRACE(d.what);
+        const QPixmap pixmap = LoadPictureFile(d.path, 2.0);
+        EXPECT_EQ(pixmap.size(), d.pixels);
+        EXPECT_NEAR(pixmap.devicePixelRatio(), d.ratio, 0.01);
+        EXPECT_LE(pixmap.deviceIndependentSize().width(), 41.01);
+        EXPECT_LE(pixmap.deviceIndependentSize().height(), 60.01);
+    }
+
+    // A huge twin is fitted into twice the cell's pixels.
+    WritePicture(set + "card2@2x.gif", QSize(5000, 5000), QColor(200, 30, 30));
+    WritePicture(set + "card2.gif", QSize(41, 60), QColor(200, 30, 30));
+    const QPixmap twin = LoadPictureFile(set + "card2.gif", 2.0);
+    EXPECT_EQ(twin.size(), QSize(82, 82));
+    EXPECT_EQ(twin.devicePixelRatio(), 2.0);
+}
+
+TEST_F(PictureFileTest, WhatIsKeptForTheRunIsBounded)
+{
+    // More pictures than the bound holds, each twice a cell's pixels.
+    const int count = static_cast<int>(kPictureCacheBytes / (82 * 120 * 4)) + 40;
+    std::vector<std::string> paths;
+    for (int i = 0; i < count; ++i) {
+        paths.push_back(file("p" + std::to_string(i) + ".png"));
+        WritePicture(paths.back(), QSize(82, 120), QColor(i % 256, 10, 10));
+    }
+    for (const std::string& path : paths) {
+        ASSERT_FALSE(LoadPictureFile(path, 2.0).isNull());
+        EXPECT_LE(CachedPictureBytes(), kPictureCacheBytes);
+    }
+    EXPECT_EQ(DecodedPictureCount(), count);
+    // The latest are still kept; the earliest made room for them.
+    LoadPictureFile(paths.back(), 2.0);
+    EXPECT_EQ(DecodedPictureCount(), count);
+    EXPECT_EQ(PixelAt(LoadPictureFile(paths.front(), 2.0), {20, 40}), QColor(0, 10, 10).rgb());
+    EXPECT_EQ(DecodedPictureCount(), count + 1) << "decoded again";
+}
+
+// What can stand where a picture should be, that is no picture file.
+struct NotAFile {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+};
+
+const std::vector<NotAFile>& NotFiles()
+{
+    static const std::vector<NotAFile> kinds = {
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to a FIFO",
+            [](const std::string& path) {
+                ASSERT_EQ(mkfifo((path + ".fifo").c_str(), 0600), 0);
+                fs::create_symlink(path + ".fifo", path);
+            }},
+        {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+    };
+    return kinds;
+}
+
+// Every step a player takes here is quick, well under a second even on a
+// busy machine; a picture that blocked would hang the test until its timeout.
+constexpr auto kQuick = std::chrono::seconds(2);
+
+TEST_F(PictureFileTest, AFifoDeviceOrFolderAsTheBackIsDrawnAsTheStandInAndStartOpensTheSelection)
+{
+    for (const NotAFile& kind : NotFiles()) {
+        SCOPED_TRACE(kind.what);
+        const std::string set = file(std::string("back-") + std::to_string(&kind - NotFiles().data()) + "/");
+        fs::create_directories(set);
+        kind.make(set + "ura1.gif");
+        ClearPictureCache();
+        state().settings.cardBackPath = set + "ura1.gif";
+        modal.dialogsOpened.clear();
+        const auto start = std::chrono::steady_clock::now();
+        SendMouse(menu->lblBattle, QEvent::MouseButtonPress, Qt::LeftButton); // ＳＴＡＲＴ
+        EXPECT_EQ(modal.dialogsOpened, std::vector<std::string>{"frmSelect"});
+        frmMain& window = program->twoPlayerWindow();
+        EXPECT_EQ(window.Image1[5]->pixmap().toImage(), DrawnCardBack(window.devicePixelRatioF()).toImage());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kQuick);
+    }
+}
+
+TEST_F(PictureFileTest, AFifoDeviceOrFolderAsAFaceIsDrawnAsTheStandIn)
+{
+    const std::string standard = std::string(FLIPSTAKES_SOURCE_DIR) + "/card/standard/";
+    for (const NotAFile& kind : NotFiles()) {
+        SCOPED_TRACE(kind.what);
+        const std::string set = file(std::string("faces-") + std::to_string(&kind - NotFiles().data()) + "/");
+        fs::create_directories(set);
+        for (int n = 2; n <= 52; ++n)
+            fs::create_symlink(standard + "card" + std::to_string(n) + ".gif", set + "card" + std::to_string(n) + ".gif");
+        kind.make(set + "card1.gif");
+        ClearPictureCache();
+        state().settings.cardFolder = set;
+        const auto start = std::chrono::steady_clock::now();
+        frmMain& window = startTwoPlayerGame();
+        Click(window.Image1[1]); // the ace of spades with stride 1
+        Click(window.Image1[2]);
+        const qreal ratio = window.devicePixelRatioF();
+        EXPECT_EQ(window.Image1[1]->pixmap().toImage(),
+            DrawnCardFace(QStringLiteral("A"), QStringLiteral("\u2660"), false, ratio).toImage());
+        EXPECT_EQ(window.Image1[2]->pixmap().toImage(), LoadPictureFile(standard + "card2.gif", ratio).toImage())
+            << "the other faces as they are";
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kQuick);
+        window.close();
+        DeleteClosedWindows();
+    }
+}
+
+TEST_F(PictureFileTest, AFifoDeviceOrFolderAsUra0IsDrawnAsTheStandInWhenTheSetIsPicked)
+{
+    const std::string washi = std::string(FLIPSTAKES_SOURCE_DIR) + "/card/washi/";
+    for (const NotAFile& kind : NotFiles()) {
+        SCOPED_TRACE(kind.what);
+        const std::string set = file(std::string("set-") + std::to_string(&kind - NotFiles().data()));
+        fs::create_directories(set);
+        WriteFileBytes(set + "/odd.ura", "3,\"よそのセット\"\r\n");
+        kind.make(set + "/ura0.gif");
+        for (int n : {1, 2})
+            fs::create_symlink(washi + "ura" + std::to_string(n) + ".gif", set + "/ura" + std::to_string(n) + ".gif");
+        ClearPictureCache();
+        const auto start = std::chrono::steady_clock::now();
+        frmUra chooser(*program);
+        ASSERT_TRUE(chooser.Dir1->setPath(QString::fromStdString(set)));
+        ASSERT_TRUE(chooser.File1->pickFile(QStringLiteral("odd.ura")));
+        EXPECT_EQ(chooser.lblTitle->text(), QString::fromUtf8("よそのセット"));
+        const qreal ratio = chooser.devicePixelRatioF();
+        EXPECT_EQ(chooser.imgUra[0]->pixmap().toImage(), DrawnCardBack(ratio).toImage());
+        EXPECT_EQ(chooser.imgUra[1]->pixmap().toImage(), LoadPictureFile(washi + "ura1.gif", ratio).toImage());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kQuick);
+        // The missing back cannot be taken.
+        chooser.imgUra_Click(0);
+        EXPECT_NE(state().settings.cardBackPath, set + "/ura0.gif");
+    }
+}
+
+} // namespace
