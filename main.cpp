@@ -3,16 +3,31 @@
 #include "platform/DataFolder.h"
 #include "platform/QtMessageFilter.h"
 #include "platform/QtProgram.h"
+#include "shell/CommandLine.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdlib>
+#include <iostream>
 #include <malloc.h>
 
 int main(int argc, char* argv[])
 {
+    // Where this copy's card pictures and sound lie, and what it writes
+    // where: FLIPSTAKES_INSTALLED_DATA is the data folder of an installed
+    // program, relative to the program's folder (cmake/Install.cmake).
+    const GameCopy copy = FindGameCopy(RunningProgramFolder(), FLIPSTAKES_INSTALLED_DATA);
+
+    // --help and --version before Qt, which would need a display.
+    if (const CommandLine command = ReadCommandLine(argc, argv); command.request != CommandLineRequest::Play) {
+        const std::string dataFolder = DataFolderFor(copy, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        return AnswerCommandLine(command, FLIPSTAKES_VERSION, copy.programFolder, dataFolder, std::cout, std::cerr);
+    }
+
     // Large blocks (a decoded title frame is 131 KB) go back to the system as
     // soon as they are freed. Left to itself, glibc raises this threshold the
     // first time such a block is freed, and later ones then stay in the heap:
@@ -27,8 +42,12 @@ int main(int argc, char* argv[])
     if (translator.load(QLocale(QLocale::Japanese), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&translator);
 
-    const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
-    QtProgram program(programFolder, nullptr, ChooseDataFolder(programFolder));
+    // An installed game starts in its data folder, as its shortcut always
+    // did, so the card-back chooser opens on the card sets installed with it.
+    if (copy.kind != CopyKind::BuildFolder)
+        QDir::setCurrent(QString::fromStdString(copy.programFolder));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.flipstakes.Flipstakes"));
+    QtProgram program(copy.programFolder, nullptr, ChooseDataFolder(copy));
     program.start();
     return app.exec();
 }

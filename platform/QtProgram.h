@@ -26,7 +26,7 @@ class frmTitle;
 
 class QtProgram : public GameScreen {
 public:
-    // programFolder: the folder that holds the program and its data folders.
+    // programFolder: the folder that holds card/ and sound/ (DataFolder.h).
     // dataFolder: where the settings and player files live; the program's
     // folder when not given.
     explicit QtProgram(std::string programFolder, std::unique_ptr<RandomSource> random = nullptr,

@@ -21,6 +21,10 @@ void LoadSettings(GameContext& game)
     GameSettings read;
     if (file && file->readText(read.cardBackPath) && file->readText(read.cardFolder)
         && file->readNumber(read.nextPlayerId)) {
+        // A back chosen under the 1.0 install's folder is found where the
+        // card sets lie now; the file itself is rewritten only by a change.
+        read.cardBackPath = PathAfterTheMoveToShare(read.cardBackPath, game.programFolder);
+        read.cardFolder = PathAfterTheMoveToShare(read.cardFolder, game.programFolder);
         game.state.settings = read;
         return;
     }

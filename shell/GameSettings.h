@@ -1,6 +1,6 @@
 #pragma once
 // The three values kept from one run to the next, in "Flipstakes.tdf" in the
-// program's folder: the card-back picture, the folder of the two-player card
+// data folder (see platform/DataFolder.h): the card-back picture, the folder of the two-player card
 // faces (ending in "/") and the ID the next registered player receives.
 
 #include <cstdint>
@@ -23,7 +23,9 @@ GameSettings DefaultSettings(const std::string& programFolder);
 // read (fewer than three fields, a third field that is not a 16-bit number)
 // the defaults are taken and written at once, with one change: nextPlayerId
 // is raised past the highest ID that has a player file in the data folder,
-// so that no registered player drops out of reach.
+// so that no registered player drops out of reach. Paths under the folder
+// where the 1.0 install kept the card sets are read as the same paths under
+// the program's folder (PathAfterTheMoveToShare).
 void LoadSettings(GameContext& game);
 
 // Replaces the settings file with the current values, safely. A failed write
