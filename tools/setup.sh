@@ -39,7 +39,7 @@ libgtest-dev                                           # the core and widget tes
 clang-14 libclang-rt-14-dev llvm-14                    # the checked build (tools/check-sanitized.sh)
 xvfb xauth xdotool imagemagick                         # the tests that play under an X server
 dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0   # the screen reader's client
-dpkg-dev debhelper lintian                             # building and checking the Debian package
+dpkg-dev build-essential debhelper lintian             # building and checking the Debian package
 file man-db appstream desktop-file-utils               # the validators of its files
 EOF
 )
