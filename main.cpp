@@ -4,6 +4,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/QtDataFolderLock.h"
 #include "platform/QtMessageFilter.h"
+#include "shell/CommandLine.h"
 #include "shell/QtProgram.h"
 
 #include <QApplication>
@@ -11,10 +12,32 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <malloc.h>
+#include <system_error>
 
 int main(int argc, char* argv[])
 {
+    // Where this copy's card pictures and sound lie, and what it writes
+    // where: FLIPSTAKES_INSTALLED_DATA is the data folder of an installed
+    // program, relative to the program's folder (cmake/Install.cmake).
+    // The program's folder is taken as the system's bytes (a QString would
+    // mangle a name that is not UTF-8).
+    std::string executableFolder = RunningProgramFolder();
+    if (executableFolder.empty()) {
+        std::error_code ignored;
+        executableFolder = std::filesystem::current_path(ignored).native();
+    }
+    const GameCopy copy = FindGameCopy(executableFolder, FLIPSTAKES_INSTALLED_DATA);
+
+    // --help and --version before Qt, which would need a display.
+    if (const CommandLine command = ReadCommandLine(argc, argv); command.request != CommandLineRequest::Play) {
+        const std::string dataFolder = DataFolderFor(copy, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        return AnswerCommandLine(command, FLIPSTAKES_VERSION, copy.programFolder, dataFolder, std::cout, std::cerr);
+    }
+
     // Large blocks (a decoded title frame is 131 KB) go back to the system as
     // soon as they are freed. Left to itself, glibc raises this threshold the
     // first time such a block is freed, and later ones then stay in the heap:
@@ -29,17 +52,19 @@ int main(int argc, char* argv[])
     if (translator.load(QLocale(QLocale::Japanese), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&translator);
 
-    // The program's folder as the system's bytes (a QString would mangle a
-    // name that is not UTF-8).
-    std::string programFolder = RunningProgramFolder();
-    if (programFolder.empty())
-        programFolder = QCoreApplication::applicationDirPath().toStdString();
-    const std::string dataFolder = ChooseDataFolder(programFolder);
+    // An installed game starts in its data folder, as its shortcut always
+    // did, so the card-back chooser opens on the card sets installed with it.
+    if (copy.kind != CopyKind::BuildFolder) {
+        std::error_code ignored;
+        std::filesystem::current_path(copy.programFolder, ignored);
+    }
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.flipstakes.Flipstakes"));
+    const std::string dataFolder = ChooseDataFolder(copy);
     // One running copy per data folder: a second start says so and ends.
     const auto lock = LockDataFolderForRun(dataFolder);
     if (!lock)
         return 1;
-    QtProgram program(programFolder, nullptr, dataFolder);
+    QtProgram program(copy.programFolder, nullptr, dataFolder);
     program.start();
     return app.exec();
 }

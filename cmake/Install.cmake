@@ -1,80 +1,81 @@
-# Installing the game, in one of two layouts from the same build:
+# Installing the game: for one player with
+#     cmake --install build --prefix ~/.local
+# and for the whole system by the Debian package (debian/rules), into:
 #
-#   cmake --install build      for the player alone: prefix ~/.local unless
-#                              --prefix names another; the launcher goes to
-#                              bin/ (components "game" and "user")
-#   cmake --build build --target package
-#                              the Debian package flipstakes_<version>_<arch>.deb
-#                              for the whole system: prefix /usr, the launcher
-#                              in games/ as Debian installs games, with the
-#                              copyright file, changelog and manual page
-#                              (components "game" and "system"; see
-#                              cmake/Package.cmake)
+#   <bindir>/flipstakes            the program (bin/; games/ for the package)
+#   <datadir>/flipstakes/          its data folder: card/ and sound/, and the
+#                                  one-line file installed-for, "user" or
+#                                  "system" (FLIPSTAKES_SYSTEM_INSTALL), that
+#                                  tells the program where it may write
+#                                  (platform/DataFolder.h)
+#   <datadir>/applications/        the desktop entry
+#   <datadir>/icons/hicolor/       the icons
+#   <datadir>/metainfo/            the AppStream description
+#   <mandir>/man6/                 the manual page
 #
-# Both hold:
-#   lib/flipstakes/            the program with its card and sound folders,
-#                              which it reads beside itself. A per-user copy
-#                              keeps the settings and player files there too;
-#                              the system-wide copy cannot write there and keeps
-#                              them in $XDG_DATA_HOME/flipstakes (DataFolder.h)
-#   share/applications/        the desktop entry: it starts the launcher in the
-#                              program's folder, so the card-back chooser opens
-#                              on the card sets
-#   share/icons/hicolor/       the icons
-#   share/metainfo/            the AppStream description, for software centres
-#
-# Every file, the desktop entry included, goes through file(INSTALL), so the
-# install manifest (build/install_manifest.txt) lists it and
+# The program finds its data folder from its own place: the path from
+# <bindir> to <datadir>/flipstakes is built into it. The prefix is the one
+# given at install time; only the desktop entry names it, and it is written
+# when installing. Every file goes through file(INSTALL), so the install
+# manifest (build/install_manifest.txt) lists it and
 # `cmake --build build --target uninstall` removes it again.
 
-set(FLIPSTAKES_PROGRAM_FOLDER lib/flipstakes)
-install(TARGETS flipstakes RUNTIME DESTINATION ${FLIPSTAKES_PROGRAM_FOLDER} COMPONENT game)
-install(DIRECTORY card sound DESTINATION ${FLIPSTAKES_PROGRAM_FOLDER} COMPONENT game)
-foreach(size 48 64 128 256)
+include(GNUInstallDirs)
+
+option(FLIPSTAKES_SYSTEM_INSTALL
+  "Install for every user of the computer: the game then never writes into its installed folders, and keeps each player's files in $XDG_DATA_HOME/flipstakes"
+  OFF)
+option(FLIPSTAKES_INSTALL_STRIPPED
+  "Strip the program when installing (a distribution's packaging strips it itself, keeping the debugging symbols apart)"
+  ON)
+
+set(FLIPSTAKES_ID io.github.flipstakes.Flipstakes)
+set(FLIPSTAKES_DATA_FOLDER ${CMAKE_INSTALL_DATADIR}/flipstakes)
+file(RELATIVE_PATH installed_data ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/flipstakes)
+if(installed_data STREQUAL "")
+  set(installed_data .)
+endif()
+target_compile_definitions(flipstakes PRIVATE FLIPSTAKES_INSTALLED_DATA="${installed_data}")
+
+if(FLIPSTAKES_INSTALL_STRIPPED)
+  install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
+endif()
+install(TARGETS flipstakes RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+set(staging ${CMAKE_CURRENT_BINARY_DIR}/install)
+if(FLIPSTAKES_SYSTEM_INSTALL)
+  file(WRITE ${staging}/installed-for "system\n")
+else()
+  file(WRITE ${staging}/installed-for "user\n")
+endif()
+install(DIRECTORY card sound DESTINATION ${FLIPSTAKES_DATA_FOLDER})
+install(FILES ${staging}/installed-for DESTINATION ${FLIPSTAKES_DATA_FOLDER})
+
+# The icons, drawn by tools/artwork, under the desktop entry's name.
+set(FLIPSTAKES_ICON_SIZES 16 22 24 32 48 64 128 256)
+foreach(size IN LISTS FLIPSTAKES_ICON_SIZES)
   install(FILES assets/desktop/flipstakes-${size}.png
-    DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME flipstakes.png COMPONENT game)
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${FLIPSTAKES_ID}.png)
 endforeach()
-install(FILES install/org.flipstakes.Flipstakes.metainfo.xml DESTINATION share/metainfo COMPONENT game)
+install(FILES assets/desktop/flipstakes.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${FLIPSTAKES_ID}.svg)
 
-# The launcher and the desktop entry that starts it, for the folder the
-# command lies in. The entry names the launcher and the program's folder by
-# their full paths, which are known only when the prefix is: it is written
-# at install time.
-function(flipstakes_install_command folder component)
-  set(extra ${ARGN})
-  install(PROGRAMS install/flipstakes-launcher.sh DESTINATION ${folder} RENAME flipstakes
-    COMPONENT ${component} ${extra})
-  install(CODE "
-    set(FLIPSTAKES_COMMAND_FOLDER \"${folder}\")
-    set(FLIPSTAKES_DESKTOP_TEMPLATE \"${CMAKE_CURRENT_SOURCE_DIR}/install/flipstakes.desktop.in\")
-    set(FLIPSTAKES_DESKTOP_STAGING \"${CMAKE_CURRENT_BINARY_DIR}/install/${component}\")
-    include(\"${CMAKE_CURRENT_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake\")
-  " COMPONENT ${component} ${extra})
-endfunction()
+install(FILES install/${FLIPSTAKES_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+configure_file(install/flipstakes.6 ${staging}/flipstakes.6 @ONLY)
+install(FILES ${staging}/flipstakes.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-flipstakes_install_command(bin user)
-flipstakes_install_command(games system EXCLUDE_FROM_ALL)
-
-# The Debian package's documentation, compressed as Debian keeps it.
-set(FLIPSTAKES_MAINTAINER "Flipstakes developers <flipstakes@example.org>" CACHE STRING
-  "Maintainer of the Debian package, as \"Name <address>\"")
-set(package_docs ${CMAKE_CURRENT_BINARY_DIR}/install/system)
-file(MAKE_DIRECTORY ${package_docs})
-configure_file(install/copyright ${package_docs}/copyright @ONLY)
-configure_file(install/changelog.in ${package_docs}/changelog @ONLY)
-configure_file(install/flipstakes.6 ${package_docs}/flipstakes.6 @ONLY)
-foreach(doc changelog flipstakes.6)
-  execute_process(COMMAND gzip -9nc INPUT_FILE ${package_docs}/${doc} OUTPUT_FILE ${package_docs}/${doc}.gz
-    COMMAND_ERROR_IS_FATAL ANY)
-endforeach()
-install(FILES ${package_docs}/copyright ${package_docs}/changelog.gz DESTINATION share/doc/flipstakes
-  COMPONENT system EXCLUDE_FROM_ALL)
-install(FILES ${package_docs}/flipstakes.6.gz DESTINATION share/man/man6 COMPONENT system EXCLUDE_FROM_ALL)
+# The desktop entry names the program by its full path, known only once the
+# prefix is: it is written at install time.
+install(CODE "
+  set(FLIPSTAKES_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+  set(FLIPSTAKES_DESKTOP_FOLDER \"${CMAKE_INSTALL_DATADIR}/applications\")
+  set(FLIPSTAKES_DESKTOP_TEMPLATE \"${CMAKE_CURRENT_SOURCE_DIR}/install/${FLIPSTAKES_ID}.desktop.in\")
+  set(FLIPSTAKES_DESKTOP_ENTRY \"${staging}/${FLIPSTAKES_ID}.desktop\")
+  include(\"${CMAKE_CURRENT_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake\")
+")
 
 add_custom_target(uninstall
   COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt
-    -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/Uninstall.cmake
+    -DDATA_FOLDER=${FLIPSTAKES_DATA_FOLDER} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/Uninstall.cmake
   COMMENT "Removing the files of the last install, as build/install_manifest.txt lists them"
   VERBATIM)
-
-include(cmake/Package.cmake)

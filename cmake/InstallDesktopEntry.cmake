@@ -1,10 +1,11 @@
-# Run at install time (by `cmake --install` and by CPack): writes the desktop
-# entry for the prefix being installed to and installs it as any other file,
-# so that the install manifest lists it.
+# Run at install time by `cmake --install` (and by the Debian package's
+# install step): writes the desktop entry for the prefix being installed to
+# and installs it as any other file, so that the install manifest lists it.
 #
-# In: FLIPSTAKES_COMMAND_FOLDER (bin or games, under the prefix), the
-# template FLIPSTAKES_DESKTOP_TEMPLATE, and FLIPSTAKES_DESKTOP_STAGING, a
-# folder of the build for the written entry.
+# In: FLIPSTAKES_BINDIR (the program's folder, usually relative to the
+# prefix), FLIPSTAKES_DESKTOP_FOLDER (relative to the prefix), the template
+# FLIPSTAKES_DESKTOP_TEMPLATE, and FLIPSTAKES_DESKTOP_ENTRY, where in the
+# build the written entry goes.
 
 # A path as one argument of the entry's Exec key: quoted when it holds a
 # character that the desktop entry rules reserve, with the quoted text's
@@ -23,8 +24,12 @@ function(flipstakes_exec_argument path out)
   set(${out} "${argument}" PARENT_SCOPE)
 endfunction()
 
-flipstakes_exec_argument("${CMAKE_INSTALL_PREFIX}/${FLIPSTAKES_COMMAND_FOLDER}/flipstakes" FLIPSTAKES_LAUNCHER)
-string(REPLACE "\\" "\\\\" FLIPSTAKES_PROGRAM_FOLDER "${CMAKE_INSTALL_PREFIX}/lib/flipstakes")
-configure_file("${FLIPSTAKES_DESKTOP_TEMPLATE}" "${FLIPSTAKES_DESKTOP_STAGING}/flipstakes.desktop" @ONLY)
-file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE
-  FILES "${FLIPSTAKES_DESKTOP_STAGING}/flipstakes.desktop")
+if(IS_ABSOLUTE "${FLIPSTAKES_BINDIR}")
+  set(program "${FLIPSTAKES_BINDIR}/flipstakes")
+else()
+  set(program "${CMAKE_INSTALL_PREFIX}/${FLIPSTAKES_BINDIR}/flipstakes")
+endif()
+flipstakes_exec_argument("${program}" FLIPSTAKES_PROGRAM)
+configure_file("${FLIPSTAKES_DESKTOP_TEMPLATE}" "${FLIPSTAKES_DESKTOP_ENTRY}" @ONLY)
+file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${FLIPSTAKES_DESKTOP_FOLDER}" TYPE FILE
+  FILES "${FLIPSTAKES_DESKTOP_ENTRY}")

@@ -2,9 +2,13 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -25,31 +29,55 @@ void MakeFolders(const std::string& path)
     }
 }
 
-} // namespace
-
-std::string DataFolderFor(const std::string& programFolder, const char* xdgDataHome, const char* home)
+// A folder written as the game keeps it: normalised, without a trailing "/".
+std::string FolderPath(const fs::path& folder)
 {
-    if (access(programFolder.c_str(), W_OK) == 0)
-        return programFolder;
-    std::string base;
-    if (IsAbsolute(xdgDataHome)) {
-        base = xdgDataHome;
-    } else {
-        if (!IsAbsolute(home)) {
-            const passwd* entry = getpwuid(getuid());
-            home = entry ? entry->pw_dir : nullptr;
-        }
-        base = std::string(IsAbsolute(home) ? home : "") + "/.local/share";
-    }
-    while (base.size() > 1 && base.back() == '/')
-        base.pop_back();
-    return (base == "/" ? "" : base) + "/flipstakes";
+    std::string path = folder.lexically_normal().string();
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
 }
 
-std::string ChooseDataFolder(const std::string& programFolder)
+} // namespace
+
+GameCopy FindGameCopy(const std::string& executableFolder, const std::string& installedDataFolder)
 {
-    const std::string folder = DataFolderFor(programFolder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (folder != programFolder)
+    const std::string installed = FolderPath(fs::path(executableFolder) / installedDataFolder);
+    const std::string marker = installed + "/" + kInstalledForFile;
+    std::error_code error;
+    if (!fs::is_regular_file(marker, error))
+        return {FolderPath(executableFolder), CopyKind::BuildFolder};
+    std::ifstream file(marker);
+    std::string line;
+    std::getline(file, line);
+    return {installed, line == "user" ? CopyKind::InstalledForOneUser : CopyKind::InstalledForTheSystem};
+}
+
+std::string DataFolderFor(const GameCopy& copy, const char* xdgDataHome, const char* home)
+{
+    if (copy.kind != CopyKind::InstalledForTheSystem)
+        return copy.programFolder;
+    // The player's own data folder, never one inside the installed tree
+    // (an XDG_DATA_HOME of /usr/share would name the tree itself).
+    const auto own = [&](const std::string& base) {
+        const std::string folder = FolderPath(fs::path(base) / "flipstakes");
+        const bool inTree = folder == copy.programFolder || folder.rfind(copy.programFolder + "/", 0) == 0;
+        return inTree ? std::string() : folder;
+    };
+    if (IsAbsolute(xdgDataHome))
+        if (std::string folder = own(xdgDataHome); !folder.empty())
+            return folder;
+    if (!IsAbsolute(home)) {
+        const passwd* entry = getpwuid(getuid());
+        home = entry ? entry->pw_dir : nullptr;
+    }
+    return FolderPath(fs::path(IsAbsolute(home) ? home : "/") / ".local/share/flipstakes");
+}
+
+std::string ChooseDataFolder(const GameCopy& copy)
+{
+    const std::string folder = DataFolderFor(copy, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (folder != copy.programFolder)
         MakeFolders(folder);
     return folder;
 }

@@ -1,21 +1,56 @@
 #pragma once
-// Where the settings file and the player files live. Beside the program, as
-// the game has always kept them, whenever the player can write there (a
-// build folder, a per-user install). A copy installed for the whole system
-// sits in a folder the player cannot write, so it keeps them in the player's
-// own data folder instead: $XDG_DATA_HOME/flipstakes, by default
-// ~/.local/share/flipstakes. The pictures and the sound are always read from
-// the program's folder.
+// Where the game reads its pictures and sound, and where it keeps the
+// settings file and the player files, for each way of running it:
+//
+//   from the build folder    card/ and sound/ lie beside the program, and the
+//                            settings and player files are written there too
+//   installed for one user   card/ and sound/ lie in the installed data folder
+//   (cmake --install)        (<prefix>/share/flipstakes), found from the
+//                            program's own place; the files are written there
+//   installed for the whole  card/ and sound/ lie in /usr/share/flipstakes,
+//   system (the package)     which is never written, whoever runs the game
+//                            (root included): the files go to the player's
+//                            own folder, $XDG_DATA_HOME/flipstakes (by
+//                            default ~/.local/share/flipstakes)
+//
+// An install leaves the one-line file "installed-for" in its data folder:
+// "user" for a copy of one user's own, "system" for a copy shared by every
+// user of the computer. What a copy writes where is decided by that file,
+// never by whether the program may write into its folder.
 
 #include <string>
 
-// The data folder for a program folder, given the values of XDG_DATA_HOME
-// and HOME (either may be null). Does not touch the disk but to ask whether
-// the program's folder is writable.
-std::string DataFolderFor(const std::string& programFolder, const char* xdgDataHome, const char* home);
+enum class CopyKind {
+    BuildFolder,
+    InstalledForOneUser,
+    InstalledForTheSystem,
+};
+
+struct GameCopy {
+    // The folder that holds card/ and sound/ (GameContext::programFolder).
+    std::string programFolder;
+    CopyKind kind = CopyKind::BuildFolder;
+
+    bool operator==(const GameCopy&) const = default;
+};
+
+// The name of the file an install leaves in its data folder.
+inline constexpr const char* kInstalledForFile = "installed-for";
+
+// The copy that a program in executableFolder belongs to. An installed
+// program finds its data folder at installedDataFolder, a path relative to
+// the program's folder fixed when the build was configured (for example
+// "../share/flipstakes"), and its "installed-for" file there: any content
+// but "user" makes a copy for the whole system. A program without that file
+// there is run from its build folder, with card/ and sound/ beside it.
+GameCopy FindGameCopy(const std::string& executableFolder, const std::string& installedDataFolder);
+
+// The folder for the settings and player files of a copy, given the values
+// of XDG_DATA_HOME and HOME (either may be null). Does not touch the disk.
+std::string DataFolderFor(const GameCopy& copy, const char* xdgDataHome, const char* home);
 
 // The data folder of this run, from the environment; a folder of the
 // player's own is created (with its parents) when it is missing. When it
 // cannot be created the path is still returned: the first save then fails
 // and says so.
-std::string ChooseDataFolder(const std::string& programFolder);
+std::string ChooseDataFolder(const GameCopy& copy);

@@ -50,3 +50,15 @@ std::string CardBackPicturePath(const std::string& setFolder, int backNumber)
 {
     return setFolder + "ura" + std::to_string(backNumber) + ".gif";
 }
+
+std::string PathAfterTheMoveToShare(const std::string& path, const std::string& programFolder)
+{
+    static const std::string kNewPlace = "/share/flipstakes";
+    if (programFolder.size() < kNewPlace.size()
+        || programFolder.compare(programFolder.size() - kNewPlace.size(), kNewPlace.size(), kNewPlace) != 0)
+        return path;
+    const std::string former = programFolder.substr(0, programFolder.size() - kNewPlace.size()) + "/lib/flipstakes/";
+    if (path.compare(0, former.size(), former) != 0)
+        return path;
+    return programFolder + "/" + path.substr(former.size());
+}

@@ -3,8 +3,10 @@
 // without a trailing "/"), or in a card set's folder that the player picked
 // (ending in "/"). The files it writes, the settings and the player files,
 // lie in the data folder (see DataFolder.h), which is the program's folder
-// whenever the player can write there. The paths are formed here, in
-// PlayerFilePath and in the games' face paths (TwoPlayerFacePath,
+// except for a copy installed for the whole system. "The program's folder" is
+// the folder that holds card/ and sound/: beside the program in the build
+// folder, <prefix>/share/flipstakes once installed. The paths are formed
+// here, in PlayerFilePath and in the games' face paths (TwoPlayerFacePath,
 // OnePlayerFacePath), nowhere else.
 
 #include <cstdint>
@@ -24,3 +26,10 @@ std::string SettingsFilePath(const std::string& dataFolder);
 std::string CardSoundPath(const std::string& programFolder);
 std::string StandardCardFolder(const std::string& programFolder);  // ends in "/"
 std::string CardBackPicturePath(const std::string& setFolder, int backNumber);
+
+// The game's 1.0 install kept card/ and sound/ beside the program in
+// <prefix>/lib/flipstakes; they now lie in <prefix>/share/flipstakes. A path
+// under the former folder, as a settings file of that install names a card
+// set, is given as the same path under the program's folder when that is
+// <prefix>/share/flipstakes; any other path as it stands.
+std::string PathAfterTheMoveToShare(const std::string& path, const std::string& programFolder);

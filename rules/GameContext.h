@@ -18,8 +18,8 @@ struct GameContext {
     GameFiles& files;
     RandomSource& random;
     std::string programFolder;
-    // Where the settings file and the player files live: the program's folder
-    // when the player can write there, otherwise a folder of the player's own
-    // (see DataFolder.h).
+    // Where the settings file and the player files live: the program's folder,
+    // or a folder of the player's own for a copy installed for the whole
+    // system (see DataFolder.h).
     std::string dataFolder;
 };

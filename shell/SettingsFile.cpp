@@ -59,6 +59,12 @@ void LoadSettings(GameContext& game)
         read = asBytes;
         readable = true;
     }
+    if (readable) {
+        // A back chosen under the 1.0 install's folder is found where the
+        // card sets lie now; the file itself is rewritten only by a change.
+        read.cardBackPath = PathAfterTheMoveToShare(read.cardBackPath, game.programFolder);
+        read.cardFolder = PathAfterTheMoveToShare(read.cardFolder, game.programFolder);
+    }
     GameSettings settings = readable ? read : DefaultSettings(game.programFolder);
     // Every registered player stays within reach of paging, and the next
     // registration finds a free ID: the next ID lies past the highest ID

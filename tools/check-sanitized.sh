@@ -10,7 +10,7 @@
 #   FLIPSTAKES_FUZZ_SECONDS  seconds each fuzz target runs (default 20)
 #   FLIPSTAKES_FUZZ_TARGETS  the targets to run, e.g. "PlayerRecord GameSettings"
 #                            (default: all five)
-# Needs clang-14, libclang-rt-14-dev and llvm-14 (tools/setup.sh installs them).
+# Needs clang-14, libclang-rt-14-dev and llvm-14 (tools/setup.sh --tests installs them).
 #
 # What each fuzz target found new is kept in build-sanitize/fuzz/<target>/
 # and grows from run to run; an input that failed is kept there as

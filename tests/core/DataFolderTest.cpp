@@ -1,23 +1,86 @@
 #include "TestSupport.h"
 
 #include "platform/DataFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-TEST(DataFolderTest, AWritableProgramFolderKeepsTheFilesBesideTheProgram)
+TEST(DataFolderTest, TheInstallsFileTellsAnInstalledCopyFromABuildFolderAndWhomItServes)
 {
-    TempFolder folder;
-    EXPECT_EQ(DataFolderFor(folder.path(), "/xdg", "/home/u"), folder.path());
+    // An install as cmake/Install.cmake lays it out: the program in bin/,
+    // its data folder in share/flipstakes.
+    TempFolder prefix;
+    const std::string bin = prefix.path() + "/bin";
+    const std::string data = prefix.path() + "/share/flipstakes";
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(data);
+    const struct {
+        const char* what;
+        const char* installedFor; // nullptr: no such file
+        GameCopy expected;
+    } cases[] = {
+        {"no file: a build folder, card/ beside the program", nullptr, {bin, CopyKind::BuildFolder}},
+        {"one user's copy", "user\n", {data, CopyKind::InstalledForOneUser}},
+        {"one user's copy, without the line's end", "user", {data, CopyKind::InstalledForOneUser}},
+        {"the package's copy", "system\n", {data, CopyKind::InstalledForTheSystem}},
+        // A file that says anything else keeps the copy's tree unwritten.
+        {"an empty file", "", {data, CopyKind::InstalledForTheSystem}},
+        {"another word", "User\n", {data, CopyKind::InstalledForTheSystem}},
+        {"user after a first line", "\nuser\n", {data, CopyKind::InstalledForTheSystem}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(data + "/installed-for");
+        if (c.installedFor)
+            WriteFileBytes(data + "/installed-for", c.installedFor);
+        EXPECT_EQ(FindGameCopy(bin, "../share/flipstakes"), c.expected);
+        EXPECT_EQ(FindGameCopy(bin + "/", "../share/flipstakes/"), c.expected) << "written with trailing slashes";
+    }
+
+    // A folder by the file's name is no install's file.
+    std::filesystem::remove(data + "/installed-for");
+    std::filesystem::create_directory(data + "/installed-for");
+    EXPECT_EQ(FindGameCopy(bin, "../share/flipstakes"), (GameCopy{bin, CopyKind::BuildFolder}));
+
+    // An install that keeps the data beside the program.
+    WriteFileBytes(bin + "/installed-for", "user\n");
+    EXPECT_EQ(FindGameCopy(bin, "."), (GameCopy{bin, CopyKind::InstalledForOneUser}));
 }
 
-TEST(DataFolderTest, AProgramFolderThatCannotBeWrittenSendsTheFilesToThePlayersDataFolder)
+TEST(DataFolderTest, TheRunningProgramsFolderHoldsTheTestProgram)
 {
+    const std::string folder = RunningProgramFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.front(), '/');
+    EXPECT_NE(folder.back(), '/');
+    EXPECT_TRUE(FileExists(folder + "/flipstakes_core_tests")) << folder;
+}
+
+TEST(DataFolderTest, ABuildFolderOrOneUsersCopyKeepsTheFilesInItsOwnFolderWhetherOrNotItMayWriteThere)
+{
+    TempFolder writable;
     // A folder that does not exist cannot be written, whoever runs the test.
-    const std::string gone = "/nonexistent-flipstakes-folder";
+    const std::string unwritable = "/nonexistent-flipstakes-folder";
+    for (const std::string& folder : {writable.path(), unwritable}) {
+        for (const CopyKind kind : {CopyKind::BuildFolder, CopyKind::InstalledForOneUser}) {
+            SCOPED_TRACE(folder + (kind == CopyKind::BuildFolder ? " build folder" : " one user's copy"));
+            EXPECT_EQ(DataFolderFor({folder, kind}, "/xdg", "/home/u"), folder);
+        }
+    }
+}
+
+TEST(DataFolderTest, ACopyForTheSystemKeepsTheFilesInThePlayersDataFolderEvenWhereItCouldWrite)
+{
+    // The tree of a system copy is never written: not even when the program
+    // may write there, as root may into /usr.
+    TempFolder writable;
+    ASSERT_EQ(access(writable.path().c_str(), W_OK), 0);
+    const std::string tree = writable.path();
     struct Case {
         const char* xdgDataHome;
         const char* home;
@@ -29,21 +92,31 @@ TEST(DataFolderTest, AProgramFolderThatCannotBeWrittenSendsTheFilesToThePlayersD
         {nullptr, "/home/u", "/home/u/.local/share/flipstakes"},
         {"", "/home/u", "/home/u/.local/share/flipstakes"},
         {"relative/path", "/home/u", "/home/u/.local/share/flipstakes"},
+        {"/", "/home/u", "/flipstakes"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(DataFolderFor(gone, c.xdgDataHome, c.home), c.expected)
+        EXPECT_EQ(DataFolderFor({tree, CopyKind::InstalledForTheSystem}, c.xdgDataHome, c.home), c.expected)
             << "XDG_DATA_HOME=" << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
     }
+
+    // An XDG_DATA_HOME that would name the tree, or a folder in it.
+    const std::string share = "/usr/share";
+    const GameCopy package{share + "/flipstakes", CopyKind::InstalledForTheSystem};
+    EXPECT_EQ(DataFolderFor(package, "/usr/share", "/home/u"), "/home/u/.local/share/flipstakes");
+    EXPECT_EQ(DataFolderFor(package, "/usr/share/flipstakes/card", "/home/u"), "/home/u/.local/share/flipstakes");
+    EXPECT_EQ(DataFolderFor(package, "/usr/share/flipstakes2", "/home/u"), "/usr/share/flipstakes2/flipstakes");
 }
 
-TEST(DataFolderTest, ThePlayersDataFolderIsCreatedWithItsParents)
+TEST(DataFolderTest, ThePlayersDataFolderIsCreatedWithItsParentsAndTheTreeIsLeftAlone)
 {
     TempFolder home;
+    TempFolder tree;
     const std::string xdg = home.path() + "/deep/share";
     const char* before = std::getenv("XDG_DATA_HOME");
     const std::string saved = before ? before : "";
     setenv("XDG_DATA_HOME", xdg.c_str(), 1);
-    const std::string folder = ChooseDataFolder("/nonexistent-flipstakes-folder");
+    const std::string folder = ChooseDataFolder({tree.path(), CopyKind::InstalledForTheSystem});
+    const std::string own = ChooseDataFolder({tree.path() + "/own", CopyKind::InstalledForOneUser});
     if (before)
         setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else
@@ -53,6 +126,9 @@ TEST(DataFolderTest, ThePlayersDataFolderIsCreatedWithItsParents)
     ASSERT_EQ(stat(folder.c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(own, tree.path() + "/own");
+    EXPECT_FALSE(std::filesystem::exists(own)) << "one user's copy makes no folder: its own is there";
+    EXPECT_TRUE(std::filesystem::is_empty(tree.path()));
 }
 
 } // namespace

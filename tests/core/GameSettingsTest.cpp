@@ -4,6 +4,9 @@
 
 #include <cerrno>
 
+#include "platform/ProgramFolder.h"
+#include "rules/TableDeal.h"
+
 #include <filesystem>
 
 namespace {
@@ -150,6 +153,66 @@ TEST_F(GameSettingsTest, OnlyThePlayerFilesOwnNamesRaiseTheFallBacksNextId)
     GameContext& other = otherOnDisk.game;
     LoadSettings(other);
     EXPECT_EQ(state.settings.nextPlayerId, 1);
+}
+
+TEST_F(GameSettingsTest, ABackChosenUnderTheFormerInstallFolderIsFoundWhereTheCardSetsLieNow)
+{
+    // The 1.0 package kept the card sets in /usr/lib/flipstakes; they now lie
+    // in /usr/share/flipstakes. A player's settings from then name the old place.
+    TempFolder prefix;
+    const std::string share = prefix.path() + "/usr/share/flipstakes";
+    const std::string former = prefix.path() + "/usr/lib/flipstakes";
+    std::filesystem::create_directories(share);
+    std::filesystem::copy(std::string(FLIPSTAKES_SOURCE_DIR) + "/card", share + "/card",
+        std::filesystem::copy_options::recursive);
+    const std::string line = "\"" + former + "/card/washi/ura2.gif\",\"" + former + "/card/washi/\",7\r\n";
+    WriteFileBytes(settingsPath(), line);
+
+    DiskGame upgradedOnDisk{state, screen, random, share, folder.path()};
+    GameContext& upgraded = upgradedOnDisk.game;
+    LoadSettings(upgraded);
+    EXPECT_EQ(state.settings, (GameSettings{share + "/card/washi/ura2.gif", share + "/card/washi/", 7}));
+    EXPECT_EQ(ReadFileBytes(settingsPath()), line) << "the file is read as it stands, not rewritten";
+    EXPECT_TRUE(screen.messages.empty());
+
+    // The table is dealt with the chosen back and the faces of its set.
+    TwoPlayerGame twoPlayer{upgraded, screen.table(GameKind::TwoPlayer)};
+    BuildDeck(upgraded, twoPlayer);
+    DealTwoPlayerTable(upgraded, twoPlayer);
+    const CellPicture& back = screen.cell(GameKind::TwoPlayer, 1).picture;
+    EXPECT_EQ(back.kind, CellPicture::Kind::Back);
+    EXPECT_EQ(back.path, share + "/card/washi/ura2.gif");
+    EXPECT_TRUE(FileExists(back.path));
+    EXPECT_TRUE(FileExists(TwoPlayerFacePath(state.settings.cardFolder, 52)));
+}
+
+TEST_F(GameSettingsTest, OnlyPathsUnderTheFormerFolderOfTheSamePrefixMoveToTheProgramsFolder)
+{
+    const struct {
+        const char* programFolder;
+        const char* path;
+        const char* readAs;
+    } cases[] = {
+        {"/usr/share/flipstakes", "/usr/lib/flipstakes/card/washi/ura2.gif", "/usr/share/flipstakes/card/washi/ura2.gif"},
+        {"/usr/share/flipstakes", "/usr/lib/flipstakes/card/", "/usr/share/flipstakes/card/"},
+        {"/home/u/.local/share/flipstakes", "/home/u/.local/lib/flipstakes/card/standard/ura3.gif",
+            "/home/u/.local/share/flipstakes/card/standard/ura3.gif"},
+        // Any other place stands.
+        {"/usr/share/flipstakes", "/usr/share/flipstakes/card/standard/ura1.gif",
+            "/usr/share/flipstakes/card/standard/ura1.gif"},
+        {"/usr/share/flipstakes", "/usr/local/lib/flipstakes/card/ura1.gif", "/usr/local/lib/flipstakes/card/ura1.gif"},
+        {"/usr/share/flipstakes", "/usr/lib/flipstakes2/card/ura1.gif", "/usr/lib/flipstakes2/card/ura1.gif"},
+        {"/usr/share/flipstakes", "/usr/lib/flipstakes", "/usr/lib/flipstakes"},
+        {"/usr/share/flipstakes", "/home/u/sets/ura1.gif", "/home/u/sets/ura1.gif"},
+        {"/usr/share/flipstakes", "", ""},
+        // A build folder has no former place.
+        {"/src/build", "/src/lib/flipstakes/card/ura1.gif", "/src/lib/flipstakes/card/ura1.gif"},
+        {"/src/build", "/usr/lib/flipstakes/card/ura1.gif", "/usr/lib/flipstakes/card/ura1.gif"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.programFolder) + " " + c.path);
+        EXPECT_EQ(PathAfterTheMoveToShare(c.path, c.programFolder), c.readAs);
+    }
 }
 
 TEST_F(GameSettingsTest, SaveSettingsWritesTheThreeValuesInOrder)

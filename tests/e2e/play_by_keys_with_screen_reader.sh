@@ -12,7 +12,7 @@
 # Usage: play_by_keys_with_screen_reader.sh PROGRAM CARD_FOLDER SOUND_FOLDER
 #
 # Needs xvfb, xauth, xdotool, dbus-daemon, dbus-bin, at-spi2-core, python3-gi
-# and gir1.2-atspi-2.0 (tools/setup.sh installs them). The whole run ends
+# and gir1.2-atspi-2.0 (tools/setup.sh --tests installs them). The whole run ends
 # itself within three minutes. Set FLIPSTAKES_E2E_KEEP=1 to keep the folder.
 
 set -u
@@ -45,7 +45,7 @@ before_stop=stop_buses
 session_begin 150
 need_tools Xvfb xdotool dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher /usr/bin/python3
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
-    || fail "python3-gi or gir1.2-atspi-2.0 is missing (tools/setup.sh installs them)"
+    || fail "python3-gi or gir1.2-atspi-2.0 is missing (tools/setup.sh --tests installs them)"
 [ -x "$program_file" ] || fail "no program at $program_file (build it first)"
 
 step="making the program folder"

@@ -11,7 +11,7 @@
 #   PROGRAM is the built flipstakes; it is copied into a fresh program folder
 #   with the card and sound folders linked beside it.
 #
-# Needs Xvfb and xdotool (tools/setup.sh installs them). Each step waits a
+# Needs Xvfb and xdotool (tools/setup.sh --tests installs them). Each step waits a
 # bounded time and a failure names the step; the whole run ends itself well
 # within a minute. Set FLIPSTAKES_E2E_KEEP=1 to keep the program folder.
 #

@@ -1,10 +1,12 @@
 #!/bin/sh
-# Installs the game into a fresh prefix and checks what a player gets: the
-# program with its data in one folder, a launcher that starts it in that
-# folder, the desktop entry pointing at the launcher and the folder, the
-# icons and the AppStream metainfo; that the install manifest lists every
-# file installed; and that the uninstall script removes them all again while
-# keeping the player's own files.
+# Installs the game into a fresh prefix given at install time, as
+# `cmake --install build --prefix ~/.local` does, and checks what a player
+# gets: the stripped program in bin/, its data folder share/flipstakes marked
+# as one user's, the desktop entry starting the program, the icons at every
+# size, the AppStream metainfo and the manual page; that the program finds
+# its data folder, keeps the players' files there and starts in it; that the
+# install manifest lists every file installed; and that the uninstall script
+# removes them all again while keeping the player's own files.
 set -eu
 build="$1"
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -28,23 +30,34 @@ trap cleanup EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "install check: $*" >&2; exit 1; }
-folder="$prefix/lib/flipstakes"
-entry="$prefix/share/applications/flipstakes.desktop"
-[ -x "$folder/flipstakes" ] || fail "no program in lib/flipstakes"
-[ -f "$folder/card/standard/ura1.gif" ] || fail "no standard card set beside the program"
-[ -f "$folder/card/card52.gif" ] || fail "no one-player faces beside the program"
-[ -f "$folder/sound/card.wav" ] || fail "no card sound beside the program"
-[ -x "$prefix/bin/flipstakes" ] || fail "no launcher in bin"
+program="$prefix/bin/flipstakes"
+data="$prefix/share/flipstakes"
+id=io.github.flipstakes.Flipstakes
+entry="$prefix/share/applications/$id.desktop"
+[ -x "$program" ] || fail "no program in bin"
+# Stripped: no symbol table and no debugging sections.
+if readelf -S -W "$program" | grep -Eq ' \.(symtab|debug_[a-z]+) '; then
+    fail "the installed program is not stripped"
+fi
+[ "$(stat -c %s "$program")" -lt "$(stat -c %s "$build/flipstakes")" ] \
+    || fail "the installed program is no smaller than the built one"
+[ -f "$data/card/standard/ura1.gif" ] || fail "no standard card set in share/flipstakes"
+[ -f "$data/card/card52.gif" ] || fail "no one-player faces in share/flipstakes"
+[ -f "$data/sound/card.wav" ] || fail "no card sound in share/flipstakes"
+[ "$(cat "$data/installed-for")" = user ] || fail "the install is not marked as one user's: $(cat "$data/installed-for")"
+[ ! -e "$prefix/lib" ] || fail "the install put something into lib/: $(find "$prefix/lib")"
 [ ! -e "$prefix/games" ] || fail "the per-user install put a command in games/"
 [ ! -e "$prefix/share/doc" ] || fail "the per-user install put the package's documents in share/doc"
-grep -qx "Exec=$prefix/bin/flipstakes" "$entry" || fail "desktop entry does not start the launcher"
-grep -qx "Path=$folder" "$entry" || fail "desktop entry does not start in the program's folder"
-grep -qx "Icon=flipstakes" "$entry" || fail "desktop entry names no icon"
+[ -f "$prefix/share/man/man6/flipstakes.6" ] || fail "no manual page"
+grep -qx "Exec=$program" "$entry" || fail "desktop entry does not start the installed program"
+grep -qx "Icon=$id" "$entry" || fail "desktop entry names no icon by the game's ID"
 desktop-file-validate "$entry" || fail "desktop entry is not valid"
-for size in 48 64 128 256; do
-    [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/flipstakes.png" ] || fail "no ${size}px icon"
+for size in 16 22 24 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    file "$icon" | grep -q "PNG image data, $size x $size," || fail "no ${size}px icon: $(file "$icon")"
 done
-appstreamcli validate --no-net "$prefix/share/metainfo/org.flipstakes.Flipstakes.metainfo.xml" >/dev/null \
+grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null \
     || fail "AppStream metainfo is not valid"
 
 # The manifest lists every file installed, and nothing else.
@@ -54,36 +67,42 @@ found=$(find "$prefix" ! -type d | sort)
 [ "$listed" = "$found" ] || fail "the manifest and the installed files differ:
 $(printf '%s\n' "$listed" >"$prefix.listed"; printf '%s\n' "$found" | diff "$prefix.listed" - ; rm -f "$prefix.listed")"
 
-# The launcher starts the installed program in its own folder, which then
-# waits at its title; a player's files land beside it.
-QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=disabled: "$prefix/bin/flipstakes" >/dev/null 2>&1 &
+# The installed program names its data folder as the folder for the
+# settings and players too, whatever XDG_DATA_HOME says; it runs in that
+# folder and waits at its title.
+help=$(env -u DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME=/elsewhere "$program" --help) || fail "--help failed"
+printf '%s\n' "$help" | grep -qxF "Card pictures and sound: $data" || fail "--help names another data folder: $help"
+printf '%s\n' "$help" | grep -qxF "Settings and players:    $data" || fail "--help names another players' folder: $help"
+(cd / && exec env QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=disabled: XDG_DATA_HOME=/elsewhere \
+    "$program" >/dev/null 2>&1) &
 game=$!
 running=""
 for _ in $(seq 100); do
-    if [ "$(readlink "/proc/$game/exe" 2>/dev/null)" = "$folder/flipstakes" ]; then
+    if [ "$(readlink "/proc/$game/exe" 2>/dev/null)" = "$program" ]; then
         running=yes
         break
     fi
     kill -0 "$game" 2>/dev/null || break
     sleep 0.05
 done
-[ -n "$running" ] || fail "the launcher did not start the program"
-[ "$(readlink "/proc/$game/cwd")" = "$folder" ] \
-    || fail "the program runs in $(readlink "/proc/$game/cwd"), not in its own folder"
+[ -n "$running" ] || fail "the program did not start"
 sleep 1
-kill -0 "$game" 2>/dev/null || fail "the launcher did not keep the game running"
+kill -0 "$game" 2>/dev/null || fail "the program did not keep running"
+[ "$(readlink "/proc/$game/cwd")" = "$data" ] \
+    || fail "the program runs in $(readlink "/proc/$game/cwd"), not in its data folder"
 kill "$game"
 wait "$game" 2>/dev/null || true
 game=""
 
 # Uninstalling removes every installed file, keeps the player's files and
-# the program's folder that holds them, and removes the folders left empty.
-printf 'player\r\n' >"$folder/Flipstakes0.tsd"
-cmake -DMANIFEST="$manifest" -P "$source_dir/cmake/Uninstall.cmake" >/dev/null
+# the data folder that holds them, and removes the folders left empty.
+printf 'player\r\n' >"$data/Flipstakes0.tsd"
+uninstall() { cmake -DMANIFEST="$manifest" -DDATA_FOLDER=share/flipstakes -P "$source_dir/cmake/Uninstall.cmake" >/dev/null; }
+uninstall
 left=$(find "$prefix" ! -type d)
-[ "$left" = "$folder/Flipstakes0.tsd" ] || fail "after uninstalling, left: $left"
-[ "$(find "$folder" -type d)" = "$folder" ] || fail "emptied folders of the program were left behind"
-rm "$folder/Flipstakes0.tsd"
-cmake -DMANIFEST="$manifest" -P "$source_dir/cmake/Uninstall.cmake" >/dev/null
-[ ! -e "$folder" ] || fail "the emptied program folder was left behind"
+[ "$left" = "$data/Flipstakes0.tsd" ] || fail "after uninstalling, left: $left"
+[ "$(find "$data" -type d)" = "$data" ] || fail "emptied folders of the data folder were left behind"
+rm "$data/Flipstakes0.tsd"
+uninstall
+[ ! -e "$data" ] || fail "the emptied data folder was left behind"
 echo "install check: ok"

@@ -1,23 +1,48 @@
 #!/bin/sh
-# Builds the Debian package from the build folder into OUT_FOLDER (emptied
-# first), as `cmake --build build --target package` does, and names the one
-# package it made: flipstakes_<version>_<arch>.deb.
-# Usage: build_package.sh BUILD_FOLDER OUT_FOLDER VERSION
+# Builds the Debian package as the README says, with
+# `dpkg-buildpackage -us -uc -b`, in a clean copy of the source tree made in
+# OUT_FOLDER (emptied first): the files git tracks, as they are in the
+# working tree (every file but the build folders when the tree is not a git
+# checkout). The source package is made from the same copy first, with
+# dpkg-source, so that lintian can look at it too. The packages land in
+# OUT_FOLDER, beside the copy, as dpkg-buildpackage puts them.
+# Usage: build_package.sh SOURCE_FOLDER OUT_FOLDER VERSION
+# DEB_BUILD_OPTIONS may be set; by default the build uses two processors.
 set -eu
-build=$1
+source_dir=$1
 out=$2
 version=$3
-rm -rf "$out"
-mkdir -p "$out"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 || {
-    cat "$out/cpack.log" >&2
-    echo "package: cpack failed" >&2
-    exit 1
-}
 arch=$(dpkg --print-architecture)
-[ -f "$out/flipstakes_${version}_$arch.deb" ] || {
-    echo "package: no flipstakes_${version}_$arch.deb; made: $(ls "$out")" >&2
-    exit 1
+fail() { echo "package build: $*" >&2; exit 1; }
+
+rm -rf "$out"
+copy="$out/flipstakes-$version"
+mkdir -p "$copy"
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    # Tracked files that exist (one deleted but not yet committed is left out).
+    (cd "$source_dir" && git ls-files -z --cached | xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh \
+        | tar --null -T - -cf -) | tar -xf - -C "$copy"
+else
+    (cd "$source_dir" && tar --exclude='./build' --exclude='./build-*' --exclude='./.git' \
+        --exclude='./obj-*' -cf - .) | tar -xf - -C "$copy"
+fi
+[ -x "$copy/debian/rules" ] || fail "no debian/rules in the copy of $source_dir"
+
+log="$out/build.log"
+export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=2}"
+started=$(date +%s)
+(cd "$out" && dpkg-source --build "flipstakes-$version") >"$log" 2>&1 || {
+    tail -n 15 "$log" >&2
+    fail "dpkg-source could not make the source package (all of it in $log)"
 }
-rm -rf "$out/_CPack_Packages"
-echo "package: $out/flipstakes_${version}_$arch.deb"
+(cd "$copy" && dpkg-buildpackage -us -uc -b) >>"$log" 2>&1 || {
+    tail -n 15 "$log" >&2
+    fail "dpkg-buildpackage failed (all of it in $log)"
+}
+for made in "flipstakes_${version}_$arch.deb" "flipstakes-dbgsym_${version}_$arch.deb" \
+    "flipstakes_${version}_$arch.changes" "flipstakes_$version.dsc"; do
+    [ -f "$out/$made" ] || fail "no $made; made: $(cd "$out" && ls)"
+done
+# The copy with its build folder is no longer needed; the log stays.
+rm -rf "$copy"
+echo "package build: $out/flipstakes_${version}_$arch.deb and its -dbgsym package in $(( $(date +%s) - started )) s"

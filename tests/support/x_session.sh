@@ -138,7 +138,7 @@ session_begin() { # seconds
 need_tools() { # tool...
     local tool
     for tool in "$@"; do
-        command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (tools/setup.sh installs it)"
+        command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (tools/setup.sh --tests installs it)"
     done
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+// The program's command line. The game takes no arguments but --help and
+// --version; both are answered before the window system is touched, so they
+// work without a display. Anything else is refused with exit status 2.
+
+#include "platform/DataFolder.h"
+
+#include <iosfwd>
+#include <string>
+
+enum class CommandLineRequest {
+    Play,    // no arguments: the game starts
+    Help,    // --help
+    Version, // --version
+    Refused, // anything else
+};
+
+struct CommandLine {
+    CommandLineRequest request = CommandLineRequest::Play;
+    std::string refused; // the first argument not taken
+};
+
+CommandLine ReadCommandLine(int argc, const char* const argv[]);
+
+// Answers a request other than Play on out (help, version) or err (a
+// refusal) and returns the program's exit status: 0, or 2 for a refusal.
+// The help names the folders of this copy: programFolder with card/ and
+// sound/, and dataFolder with the settings and player files.
+int AnswerCommandLine(const CommandLine& command, const std::string& version, const std::string& programFolder,
+    const std::string& dataFolder, std::ostream& out, std::ostream& err);

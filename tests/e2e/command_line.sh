@@ -1,0 +1,54 @@
+#!/bin/bash
+# The built program's command line, with no display at all (no DISPLAY,
+# WAYLAND_DISPLAY or QT_QPA_PLATFORM): --help and --version answer on
+# standard output with exit status 0, any other argument is refused on
+# standard error with exit status 2, and none of them writes a file. The
+# program is copied into a fresh folder, as a build folder's copy.
+# Usage: command_line.sh PROGRAM VERSION
+set -u
+program_file=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
+
+folder="$work/program"
+mkdir -p "$folder" "$work/home"
+cp "$program_file" "$folder/flipstakes" || { echo "no program at $program_file" >&2; exit 1; }
+
+# Each case: arguments # exit status # a whole line that standard output
+# holds (empty: nothing at all) # all of standard error
+cases=(
+    "--help#0#Usage: flipstakes [--help | --version]#"
+    "--help#0#Card pictures and sound: $folder#"
+    "--help#0#Settings and players:    $folder#"
+    "--version#0#flipstakes $version#"
+    "--bogus#2##flipstakes: unknown argument '--bogus': the game takes no arguments but --help and --version"
+    "-platform offscreen#2##flipstakes: unknown argument '-platform': the game takes no arguments but --help and --version"
+    "--help --version#2##flipstakes: unknown argument '--version': the game takes no arguments but --help and --version"
+)
+for case in "${cases[@]}"; do
+    IFS='#' read -r arguments status out_line err_line <<<"$case"
+    # shellcheck disable=SC2086
+    (cd "$work/home" && exec env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 \
+        timeout 10 "$folder/flipstakes" $arguments) >"$work/out" 2>"$work/err"
+    got=$?
+    [ "$got" = "$status" ] || fail "flipstakes $arguments: exit status $got, not $status; stderr: $(cat "$work/err")"
+    if [ -n "$out_line" ]; then
+        grep -qxF -- "$out_line" "$work/out" || fail "flipstakes $arguments: no line '$out_line' on stdout: $(cat "$work/out")"
+    else
+        [ ! -s "$work/out" ] || fail "flipstakes $arguments: printed on stdout: $(cat "$work/out")"
+    fi
+    if [ -n "$err_line" ]; then
+        [ "$(cat "$work/err")" = "$err_line" ] || fail "flipstakes $arguments: stderr is '$(cat "$work/err")', not '$err_line'"
+    else
+        [ ! -s "$work/err" ] || fail "flipstakes $arguments: printed on stderr: $(cat "$work/err")"
+    fi
+done
+
+# Nothing was written, beside the program or in the home folder.
+left=$(cd "$work" && find program home -mindepth 1 | sort | tr '\n' ' ')
+[ "$left" = "program/flipstakes " ] || fail "files written: $left"
+[ "$failed" = 0 ] && echo "PASS: --help, --version and refused arguments, without a display"
+exit "$failed"
