@@ -14,25 +14,13 @@
 #include "rules/TableDeal.h"
 #include "rules/TurnRules.h"
 
+#include "KilledChild.h"
+
 #include <chrono>
-#include <csignal>
 #include <random>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
-
-struct ChildGuard {
-    pid_t pid = -1;
-    ~ChildGuard()
-    {
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-};
 
 // One two-player game from the seating to its last stop: both players are
 // read from their files and seated, every card but one is gone, and seat 0
@@ -73,24 +61,17 @@ TEST(CrashAtGameEndTest, AKillLeavesBothFilesWholeAndAlmostNeverOnlyOneUpdated)
     int onlyOneUpdated = 0;
     int lastGap = 0;
     while (kills < 100 && std::chrono::steady_clock::now() < deadline) {
-        ChildGuard child;
-        child.pid = fork();
-        ASSERT_GE(child.pid, 0);
-        if (child.pid == 0) {
-            GameState state;
-            ScreenRecorder screen;
-            FixedStride random{1};
-            DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
-            TwoPlayerGame twoPlayer{gameOnDisk.game, screen.table(GameKind::TwoPlayer)};
-            for (;;)
-                PlayOneGame(gameOnDisk.game, twoPlayer);
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds(rng)));
-        kill(child.pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
-        child.pid = -1;
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child died of the kill";
+        ASSERT_TRUE(KillWhileRunning(
+            [&] {
+                GameState state;
+                ScreenRecorder screen;
+                FixedStride random{1};
+                DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
+                TwoPlayerGame twoPlayer{gameOnDisk.game, screen.table(GameKind::TwoPlayer)};
+                for (;;)
+                    PlayOneGame(gameOnDisk.game, twoPlayer);
+            },
+            std::chrono::microseconds(killAfterMicroseconds(rng))));
         ++kills;
 
         GameState state;

@@ -9,14 +9,12 @@
 #include "players/PlayerRecordFile.h"
 #include "shell/MainMenu.h"
 
+#include "KilledChild.h"
+
 #include <array>
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <random>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -33,18 +31,6 @@ int TemporaryFilesIn(const std::string& folder)
     }
     return count;
 }
-
-// Kills the child when the test leaves early.
-struct ChildGuard {
-    pid_t pid = -1;
-    ~ChildGuard()
-    {
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-};
 
 TEST(CrashDuringSaveTest, AKilledSaveLeavesEachFileWholeAndTheNextStartNoTemporaryFile)
 {
@@ -87,27 +73,20 @@ TEST(CrashDuringSaveTest, AKilledSaveLeavesEachFileWholeAndTheNextStartNoTempora
     int kills = 0;
     int killsDuringASave = 0;
     while (kills < 150 && std::chrono::steady_clock::now() < deadline) {
-        ChildGuard child;
-        child.pid = fork();
-        ASSERT_GE(child.pid, 0);
-        if (child.pid == 0) {
-            GameState state;
-            ScreenRecorder screen;
-            FixedStride random{1};
-            DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
-            GameContext& game = gameOnDisk.game;
-            for (unsigned k = 0;; ++k) {
-                state.settings = settings[k % 2];
-                SaveSettings(game);
-                WritePlayerRecord(game, records[k % 2]);
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds(rng)));
-        kill(child.pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
-        child.pid = -1;
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child died of the kill";
+        ASSERT_TRUE(KillWhileRunning(
+            [&] {
+                GameState state;
+                ScreenRecorder screen;
+                FixedStride random{1};
+                DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
+                GameContext& game = gameOnDisk.game;
+                for (unsigned k = 0;; ++k) {
+                    state.settings = settings[k % 2];
+                    SaveSettings(game);
+                    WritePlayerRecord(game, records[k % 2]);
+                }
+            },
+            std::chrono::microseconds(killAfterMicroseconds(rng))));
         ++kills;
 
         const std::string settingsNow = ReadFileBytes(SettingsFilePath(folder.path()));
