@@ -9,6 +9,7 @@
 // in a program folder of its own under /tmp with the card pictures and the
 // sound linked from the source tree. Every message box is answered at once.
 
+#include "ScratchProgramFolder.h"
 #include "games/frmMain.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtModal.h"
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <malloc.h>
 
@@ -81,15 +81,10 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
 
-    QTemporaryDir temporary(QDir::tempPath() + QStringLiteral("/flipstakes-benchmark-XXXXXX"));
-    if (!temporary.isValid())
+    const ScratchProgramFolder scratch(QStringLiteral("flipstakes-benchmark"));
+    if (!scratch.isValid())
         return 1;
-    const QString folder = QDir(temporary.path()).canonicalPath();
-    const QDir source(QStringLiteral(FLIPSTAKES_SOURCE_DIR));
-    for (const char* data : {"card", "sound"}) {
-        if (!QFile::link(source.filePath(QLatin1String(data)), folder + QLatin1Char('/') + QLatin1String(data)))
-            return 1;
-    }
+    const QString folder = scratch.path();
 
     NobodyAnswers nobody;
     SetModalAnswerer(&nobody);

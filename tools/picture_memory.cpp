@@ -10,6 +10,7 @@
 // Runs on the platform it is given: offscreen unless QT_QPA_PLATFORM says
 // otherwise; QT_SCALE_FACTOR=2 shows the pictures of a high-density screen.
 
+#include "ScratchProgramFolder.h"
 #include "games/frmMain.h"
 #include "platform/QtModal.h"
 #include "platform/QtPictures.h"
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -80,15 +80,10 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
     std::string setFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath().toStdString() + "/";
 
-    QTemporaryDir temporary(QDir::tempPath() + QStringLiteral("/flipstakes-picture-memory-XXXXXX"));
-    if (!temporary.isValid())
+    const ScratchProgramFolder scratch(QStringLiteral("flipstakes-picture-memory"));
+    if (!scratch.isValid())
         return 1;
-    const QString folder = QDir(temporary.path()).canonicalPath();
-    const QDir source(QStringLiteral(FLIPSTAKES_SOURCE_DIR));
-    for (const char* data : {"card", "sound"}) {
-        if (!QFile::link(source.filePath(QLatin1String(data)), folder + QLatin1Char('/') + QLatin1String(data)))
-            return 1;
-    }
+    const QString folder = scratch.path();
 
     NobodyAnswers nobody;
     SetModalAnswerer(&nobody);

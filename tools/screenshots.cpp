@@ -16,6 +16,7 @@
 // player. Windows are drawn with QWidget::grab() on the platform the tool
 // runs on: offscreen unless QT_QPA_PLATFORM says otherwise.
 
+#include "ScratchProgramFolder.h"
 #include "games/frmMain.h"
 #include "games/frmMain1.h"
 #include "platform/QtMessageFilter.h"
@@ -42,7 +43,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 
@@ -194,20 +194,12 @@ int main(int argc, char* argv[])
     }
 
     // The program folder, with the game's card pictures and sound beside it.
-    QTemporaryDir temporary(QDir::tempPath() + QStringLiteral("/flipstakes-screenshots-XXXXXX"));
-    if (!temporary.isValid()) {
-        std::fprintf(stderr, "flipstakes_screenshots: cannot make a temporary folder\n");
+    const ScratchProgramFolder scratch(QStringLiteral("flipstakes-screenshots"));
+    if (!scratch.isValid()) {
+        std::fprintf(stderr, "flipstakes_screenshots: %s\n", qPrintable(scratch.error()));
         return 1;
     }
-    const QString folder = QDir(temporary.path()).canonicalPath();
-    const QDir source(QStringLiteral(FLIPSTAKES_SOURCE_DIR));
-    for (const char* data : {"card", "sound"}) {
-        const QString name = QLatin1String(data);
-        if (!QFile::link(source.filePath(name), folder + QLatin1Char('/') + name)) {
-            std::fprintf(stderr, "flipstakes_screenshots: cannot link %s\n", data);
-            return 1;
-        }
-    }
+    const QString folder = scratch.path();
     const QString workingFolder = QDir::currentPath();
 
     Shots shots(outFolder);
