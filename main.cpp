@@ -5,6 +5,7 @@
 #include "platform/QtDataFolderLock.h"
 #include "platform/QtMessageFilter.h"
 #include "shell/CommandLine.h"
+#include "shell/FormerInstallFiles.h"
 #include "shell/QtProgram.h"
 
 #include <QApplication>
@@ -64,6 +65,10 @@ int main(int argc, char* argv[])
     const auto lock = LockDataFolderForRun(dataFolder);
     if (!lock)
         return 1;
+    // A copy for one user installed over the game's 1.0 finds its players
+    // where that version kept them.
+    if (copy.kind == CopyKind::InstalledForOneUser)
+        CarryOverFormerInstallFiles(dataFolder);
     QtProgram program(copy.programFolder, nullptr, dataFolder);
     program.start();
     return app.exec();

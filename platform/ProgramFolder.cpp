@@ -51,14 +51,19 @@ std::string CardBackPicturePath(const std::string& setFolder, int backNumber)
     return setFolder + "ura" + std::to_string(backNumber) + ".gif";
 }
 
-std::string PathAfterTheMoveToShare(const std::string& path, const std::string& programFolder)
+std::string FormerProgramFolder(const std::string& programFolder)
 {
     static const std::string kNewPlace = "/share/flipstakes";
     if (programFolder.size() < kNewPlace.size()
         || programFolder.compare(programFolder.size() - kNewPlace.size(), kNewPlace.size(), kNewPlace) != 0)
+        return {};
+    return programFolder.substr(0, programFolder.size() - kNewPlace.size()) + "/lib/flipstakes";
+}
+
+std::string PathAfterTheMoveToShare(const std::string& path, const std::string& programFolder)
+{
+    const std::string former = FormerProgramFolder(programFolder);
+    if (former.empty() || path.compare(0, former.size() + 1, former + "/") != 0)
         return path;
-    const std::string former = programFolder.substr(0, programFolder.size() - kNewPlace.size()) + "/lib/flipstakes/";
-    if (path.compare(0, former.size(), former) != 0)
-        return path;
-    return programFolder + "/" + path.substr(former.size());
+    return programFolder + "/" + path.substr(former.size() + 1);
 }

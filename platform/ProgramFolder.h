@@ -28,8 +28,12 @@ std::string StandardCardFolder(const std::string& programFolder);  // ends in "/
 std::string CardBackPicturePath(const std::string& setFolder, int backNumber);
 
 // The game's 1.0 install kept card/ and sound/ beside the program in
-// <prefix>/lib/flipstakes; they now lie in <prefix>/share/flipstakes. A path
-// under the former folder, as a settings file of that install names a card
-// set, is given as the same path under the program's folder when that is
-// <prefix>/share/flipstakes; any other path as it stands.
+// <prefix>/lib/flipstakes; they now lie in <prefix>/share/flipstakes.
+// FormerProgramFolder gives <prefix>/lib/flipstakes for a program's folder
+// <prefix>/share/flipstakes, and an empty string for any other.
+std::string FormerProgramFolder(const std::string& programFolder);
+
+// A path under the former folder, as a settings file of that install names
+// a card set, is given as the same path under the program's folder when that
+// is <prefix>/share/flipstakes; any other path as it stands.
 std::string PathAfterTheMoveToShare(const std::string& path, const std::string& programFolder);

@@ -4,7 +4,8 @@
 # gets: the stripped program in bin/, its data folder share/flipstakes marked
 # as one user's, the desktop entry starting the program, the icons at every
 # size, the AppStream metainfo and the manual page; that the program finds
-# its data folder, keeps the players' files there and starts in it; that the
+# its data folder, keeps the players' files there (those of a 1.0 install
+# in the same prefix carried over) and starts in it; that the
 # install manifest lists every file installed; and that the uninstall script
 # removes them all again while keeping the player's own files.
 set -eu
@@ -67,6 +68,13 @@ found=$(find "$prefix" ! -type d | sort)
 [ "$listed" = "$found" ] || fail "the manifest and the installed files differ:
 $(printf '%s\n' "$listed" >"$prefix.listed"; printf '%s\n' "$found" | diff "$prefix.listed" - ; rm -f "$prefix.listed")"
 
+# The game's 1.0, installed into the same prefix, kept its settings and
+# players beside its program in lib/flipstakes: the first start finds them.
+former="$prefix/lib/flipstakes"
+mkdir -p "$former"
+printf '"%s/card/standard/ura3.gif","%s/card/standard/",1\r\n' "$former" "$former" >"$former/Flipstakes.tdf"
+printf '"Aoi",3,2,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n' >"$former/Flipstakes0.tsd"
+
 # The installed program names its data folder as the folder for the
 # settings and players too, whatever XDG_DATA_HOME says; it runs in that
 # folder and waits at its title.
@@ -93,6 +101,11 @@ kill -0 "$game" 2>/dev/null || fail "the program did not keep running"
 kill "$game"
 wait "$game" 2>/dev/null || true
 game=""
+for file in Flipstakes.tdf Flipstakes0.tsd; do
+    cmp -s "$former/$file" "$data/$file" || fail "the 1.0 install's $file was not carried to the data folder"
+    rm "$data/$file"
+done
+rm -r "$prefix/lib"
 
 # Uninstalling removes every installed file, keeps the player's files and
 # the data folder that holds them, and removes the folders left empty.
