@@ -9,6 +9,7 @@
 // in a program folder of its own under /tmp with the card pictures and the
 // sound linked from the source tree. Every message box is answered at once.
 
+#include "NobodyAnswers.h"
 #include "ScratchProgramFolder.h"
 #include "games/frmMain.h"
 #include "platform/ProgramFolder.h"
@@ -33,15 +34,6 @@
 #include <vector>
 
 namespace {
-
-// Nobody is at the screen: messages are taken as read, questions answered
-// No, modal windows closed.
-class NobodyAnswers : public ModalAnswerer {
-public:
-    void message(const QString&) override {}
-    bool question(const QString&) override { return false; }
-    void dialog(QDialog&) override {}
-};
 
 using Clock = std::chrono::steady_clock;
 

@@ -10,6 +10,7 @@
 // Runs on the platform it is given: offscreen unless QT_QPA_PLATFORM says
 // otherwise; QT_SCALE_FACTOR=2 shows the pictures of a high-density screen.
 
+#include "NobodyAnswers.h"
 #include "ScratchProgramFolder.h"
 #include "games/frmMain.h"
 #include "platform/QtModal.h"
@@ -33,13 +34,6 @@
 #include <string>
 
 namespace {
-
-class NobodyAnswers : public ModalAnswerer {
-public:
-    void message(const QString&) override {}
-    bool question(const QString&) override { return false; }
-    void dialog(QDialog&) override {}
-};
 
 // Resident memory now, in MB.
 double ResidentMegabytes()

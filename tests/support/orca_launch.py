@@ -15,18 +15,19 @@ Everything else (the arguments, the settings, the speech) is Orca's own code.
 
 import functools
 import importlib.machinery
-import importlib.util
 import os
 import sys
+import types
 
 for banned in ("-r", "--replace", "-s", "--setup"):
     if banned in sys.argv[1:]:
         sys.exit("orca_launch.py: %s would end other Orcas; refused" % banned)
 
-loader = importlib.machinery.SourceFileLoader("orca_cli", "/usr/bin/orca")
-spec = importlib.util.spec_from_loader("orca_cli", loader)
-cli = importlib.util.module_from_spec(spec)
-loader.exec_module(cli)  # defines main() and runs nothing: not __main__
+# Orca's start script as a module of its own name: it defines main() and
+# runs nothing, since it is not __main__.
+cli = types.ModuleType("orca_cli")
+cli.__file__ = "/usr/bin/orca"
+importlib.machinery.SourceFileLoader("orca_cli", "/usr/bin/orca").exec_module(cli)
 
 _set_name = cli.setProcessName
 cli.setProcessName = lambda _name: _set_name(os.environ.get("ORCA_TEST_NAME", "orca-test"))
