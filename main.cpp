@@ -2,11 +2,11 @@
 
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
-#include "platform/QtDataFolderLock.h"
-#include "platform/QtMessageFilter.h"
+#include "qt/QtDataFolderLock.h"
+#include "qt/QtMessageFilter.h"
 #include "shell/CommandLine.h"
 #include "shell/FormerInstallFiles.h"
-#include "shell/QtProgram.h"
+#include "app/QtProgram.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,95 +1,92 @@
-# The floors of the game's code and what each may include. A file includes
-# only headers of its own floor and of the floors below it:
-#
-#   run       shell/QtProgram, main.cpp     everything
-#   windows   frm* in every folder          everything below, platform/Qt*,
-#                                           other windows; never the run
-#   core      players/, shell/              platform/ without Qt, rules/,
-#                                           games/, players/, shell/
-#   games     games/                        platform/ without Qt, rules/,
-#                                           games/, and the two value headers
-#                                           that GameState holds
-#   rules     rules/                        platform/ without Qt, rules/,
-#                                           players/PlayerRecord.h,
-#                                           shell/GameSettings.h
-#   platform_qt  platform/Qt*               platform/
-#   platform  platform/ without Qt          platform/ without Qt
-#
-# The build holds this: each floor's library is compiled against an include
-# folder of its own (build/floors/<floor>/) that holds links to exactly the
-# headers the floor may include, so an include that reaches up does not
-# compile. tests/floors/check_includes.py reads the same table from the
-# #include lines and names every file and line that breaks it.
+# The floors of the game's code, as cmake/floors.txt lays them out: each
+# floor's library is compiled against an include folder of its own
+# (build/floors/<floor>/) that holds links to exactly the headers the floor
+# may include, so an include that reaches up does not compile.
+# tests/floors/check_includes.py reads the same table and names every file
+# and line that breaks it.
 
 set(FLIPSTAKES_FLOOR_ROOT ${CMAKE_BINARY_DIR}/floors)
+set(FLIPSTAKES_FLOOR_TABLE ${CMAKE_SOURCE_DIR}/cmake/floors.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${FLIPSTAKES_FLOOR_TABLE})
 
-# The game's files of one kind, relative to the source folder.
+# Reads the table into FLIPSTAKES_FLOORS (bottom up), FLOOR_<name>_KIND,
+# FLOOR_<name>_FOLDERS, FLOOR_<name>_REACHES and FLIPSTAKES_OPEN_HEADERS
+# (pairs of header and floor).
+file(STRINGS ${FLIPSTAKES_FLOOR_TABLE} floor_lines REGEX "^[a-z]")
+set(FLIPSTAKES_FLOORS "")
+set(FLIPSTAKES_OPEN_HEADERS "")
+foreach(line IN LISTS floor_lines)
+  string(REGEX REPLACE "[ \t]+" ";" fields "${line}")
+  list(GET fields 0 name)
+  if(name STREQUAL "open")
+    list(GET fields 1 header)
+    list(GET fields 2 floor)
+    list(APPEND FLIPSTAKES_OPEN_HEADERS "${header}=${floor}")
+    continue()
+  endif()
+  list(GET fields 1 kind)
+  list(GET fields 2 folders)
+  list(GET fields 3 reaches)
+  string(REPLACE "," ";" folders "${folders}")
+  string(REPLACE "," ";" reaches "${reaches}")
+  list(REMOVE_ITEM reaches "-")
+  list(APPEND FLIPSTAKES_FLOORS ${name})
+  set(FLOOR_${name}_KIND ${kind})
+  set(FLOOR_${name}_FOLDERS ${folders})
+  set(FLOOR_${name}_REACHES ${reaches})
+endforeach()
+
+# The floor itself and every floor it reaches, directly or through another.
+function(flipstakes_floor_closure out floor)
+  set(closure ${floor})
+  foreach(below IN LISTS FLOOR_${floor}_REACHES)
+    flipstakes_floor_closure(more ${below})
+    list(APPEND closure ${more})
+  endforeach()
+  list(REMOVE_DUPLICATES closure)
+  set(${out} ${closure} PARENT_SCOPE)
+endfunction()
+
+# The game's files of one floor with one extension, relative to the source
+# folder. A folder entry that names a file (main.cpp) stands for itself.
 function(flipstakes_floor_files out floor extension)
   set(files "")
-  if(floor STREQUAL "platform")
-    file(GLOB files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} platform/*.${extension})
-    list(FILTER files EXCLUDE REGEX "^platform/Qt")
-  elseif(floor STREQUAL "platform_qt")
-    file(GLOB files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} platform/Qt*.${extension})
-  elseif(floor STREQUAL "rules" OR floor STREQUAL "games")
-    file(GLOB files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${floor}/*.${extension})
-    list(FILTER files EXCLUDE REGEX "/frm[^/]*$")
-  elseif(floor STREQUAL "core")
-    file(GLOB files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} players/*.${extension} shell/*.${extension})
-    list(FILTER files EXCLUDE REGEX "/frm[^/]*$")
-    list(FILTER files EXCLUDE REGEX "^shell/QtProgram\\.")
-  elseif(floor STREQUAL "windows")
-    file(GLOB files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
-      rules/frm*.${extension} games/frm*.${extension} players/frm*.${extension} shell/frm*.${extension})
-  elseif(floor STREQUAL "run")
-    set(files shell/QtProgram.${extension})
-  else()
-    message(FATAL_ERROR "no floor ${floor}")
-  endif()
+  foreach(folder IN LISTS FLOOR_${floor}_FOLDERS)
+    if(folder MATCHES "\\.")
+      if(folder MATCHES "\\.${extension}$")
+        list(APPEND files ${folder})
+      endif()
+    else()
+      file(GLOB found CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${folder}/*.${extension})
+      list(APPEND files ${found})
+    endif()
+  endforeach()
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# The headers a floor may include.
+# The headers a floor may include: those of every floor it reaches, and the
+# open headers of those floors.
 function(flipstakes_floor_headers out floor)
+  flipstakes_floor_closure(closure ${floor})
   set(headers "")
-  if(floor STREQUAL "platform")
-    flipstakes_floor_files(headers platform h)
-  elseif(floor STREQUAL "platform_qt")
-    flipstakes_floor_files(plain platform h)
-    flipstakes_floor_files(qt platform_qt h)
-    set(headers ${plain} ${qt})
-  elseif(floor STREQUAL "rules")
-    flipstakes_floor_files(plain platform h)
-    flipstakes_floor_files(own rules h)
-    set(headers ${plain} ${own} players/PlayerRecord.h shell/GameSettings.h)
-  elseif(floor STREQUAL "games")
-    flipstakes_floor_headers(below rules)
-    flipstakes_floor_files(own games h)
-    set(headers ${below} ${own})
-  elseif(floor STREQUAL "core")
-    flipstakes_floor_headers(below games)
-    flipstakes_floor_files(own core h)
-    set(headers ${below} ${own})
-  elseif(floor STREQUAL "windows")
-    flipstakes_floor_headers(below core)
-    flipstakes_floor_files(qt platform_qt h)
-    flipstakes_floor_files(own windows h)
-    set(headers ${below} ${qt} ${own})
-  endif()
+  foreach(reached IN LISTS closure)
+    flipstakes_floor_files(own ${reached} h)
+    list(APPEND headers ${own})
+  endforeach()
+  foreach(open IN LISTS FLIPSTAKES_OPEN_HEADERS)
+    string(REPLACE "=" ";" pair "${open}")
+    list(GET pair 0 header)
+    list(GET pair 1 openTo)
+    if(openTo IN_LIST closure)
+      list(APPEND headers ${header})
+    endif()
+  endforeach()
   list(REMOVE_DUPLICATES headers)
   set(${out} ${headers} PARENT_SCOPE)
 endfunction()
 
-# A floor's library: its sources, compiled against the include folder of the
-# headers it may include (the whole source folder for the run).
-function(flipstakes_floor target floor)
-  flipstakes_floor_files(sources ${floor} cpp)
-  list(TRANSFORM sources PREPEND ${CMAKE_SOURCE_DIR}/)
-  add_library(${target} STATIC ${sources})
-  if(floor STREQUAL "run")
-    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
-    return()
-  endif()
+# The include folder of a floor, built anew at every configure.
+function(flipstakes_floor_include_folder out floor)
   set(root ${FLIPSTAKES_FLOOR_ROOT}/${floor})
   file(REMOVE_RECURSE ${root})
   flipstakes_floor_headers(headers ${floor})
@@ -98,5 +95,24 @@ function(flipstakes_floor target floor)
     file(MAKE_DIRECTORY ${folder})
     file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${header} ${root}/${header} SYMBOLIC)
   endforeach()
+  set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
+# A floor's library, flipstakes_<floor>: its sources (main.cpp aside, which
+# is the program's), compiled against the floor's include folder, linked to
+# the libraries of the floors it reaches. A floor of the kind qt links Qt.
+function(flipstakes_floor floor)
+  set(target flipstakes_${floor})
+  flipstakes_floor_files(sources ${floor} cpp)
+  list(REMOVE_ITEM sources main.cpp)
+  list(TRANSFORM sources PREPEND ${CMAKE_SOURCE_DIR}/)
+  add_library(${target} STATIC ${sources})
+  flipstakes_floor_include_folder(root ${floor})
   target_include_directories(${target} PUBLIC ${root})
+  foreach(below IN LISTS FLOOR_${floor}_REACHES)
+    target_link_libraries(${target} PUBLIC flipstakes_${below})
+  endforeach()
+  if(FLOOR_${floor}_KIND STREQUAL "qt")
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  endif()
 endfunction()

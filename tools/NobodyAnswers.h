@@ -3,7 +3,7 @@
 // Nobody is at the screen while a tool runs the game: messages are taken as
 // read, questions answered No, modal windows closed.
 
-#include "platform/QtModal.h"
+#include "qt/QtModal.h"
 
 #include <QDialog>
 #include <QString>

@@ -11,15 +11,15 @@
 
 #include "NobodyAnswers.h"
 #include "ScratchProgramFolder.h"
-#include "games/frmMain.h"
+#include "windows/frmMain.h"
 #include "platform/ProgramFolder.h"
-#include "platform/QtModal.h"
-#include "platform/QtPictures.h"
-#include "shell/QtProgram.h"
+#include "qt/QtModal.h"
+#include "qt/QtPictures.h"
+#include "app/QtProgram.h"
 #include "rules/GameContext.h"
 #include "rules/TableDeal.h"
 #include "rules/TurnRules.h"
-#include "shell/frmCopyRight.h"
+#include "windows/frmCopyRight.h"
 
 #include <QApplication>
 #include <QDialog>

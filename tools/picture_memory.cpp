@@ -12,14 +12,14 @@
 
 #include "NobodyAnswers.h"
 #include "ScratchProgramFolder.h"
-#include "games/frmMain.h"
-#include "platform/QtModal.h"
-#include "platform/QtPictures.h"
+#include "windows/frmMain.h"
+#include "qt/QtModal.h"
+#include "qt/QtPictures.h"
 #include "rules/GameContext.h"
 #include "rules/TableDeal.h"
-#include "shell/QtProgram.h"
-#include "shell/frmCopyRight.h"
-#include "shell/frmUra.h"
+#include "app/QtProgram.h"
+#include "windows/frmCopyRight.h"
+#include "windows/frmUra.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -3,13 +3,13 @@
 // inner area, taken from the windows' own layout tables, so that the scripts
 // never keep a copy of them. tests/support/x_session.sh evaluates the output.
 
-#include "games/frmMain.h"
-#include "platform/QtTwips.h"
-#include "platform/QtWindowFrame.h"
-#include "players/frmJoinup.h"
-#include "players/frmSelect.h"
-#include "shell/frmCopyRight.h"
-#include "shell/frmTitle.h"
+#include "windows/frmMain.h"
+#include "qt/QtTwips.h"
+#include "qt/QtWindowFrame.h"
+#include "windows/frmJoinup.h"
+#include "windows/frmSelect.h"
+#include "windows/frmCopyRight.h"
+#include "windows/frmTitle.h"
 
 #include <cstdio>
 #include <initializer_list>

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Checks that every #include of the game's code reaches only down the
-floors, as cmake/Floors.cmake lays them out, and prints file:line for each
-one that does not. The plain floors include no Qt header at all.
+floors, as cmake/floors.txt lays them out, and prints file:line for each
+one that does not. The plain floors include no Qt header at all, and every
+file of the game's folders belongs to a floor.
 
 Usage: check_includes.py SOURCE_FOLDER
 Exit status 0 when every include keeps to the table, 1 otherwise.
@@ -11,60 +12,72 @@ import os
 import re
 import sys
 
-FOLDERS = ("platform", "rules", "games", "players", "shell")
-
-# What each floor may include, besides the named headers below.
-MAY_INCLUDE = {
-    "platform": {"platform"},
-    "platform_qt": {"platform", "platform_qt"},
-    "rules": {"platform", "rules"},
-    "games": {"platform", "rules", "games"},
-    "core": {"platform", "rules", "games", "core"},
-    "windows": {"platform", "platform_qt", "rules", "games", "core", "windows"},
-    "run": {"platform", "platform_qt", "rules", "games", "core", "windows", "run"},
-}
-# The two value headers that GameState holds, open to the rules and the games.
-VALUE_HEADERS = {"players/PlayerRecord.h", "shell/GameSettings.h"}
-PLAIN = {"platform", "rules", "games", "core"}
-
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
-def floor_of(path):
-    """The floor of a file given relative to the source folder, or None."""
-    if path == "main.cpp":
-        return "run"
-    folder, _, name = path.partition("/")
-    if folder not in FOLDERS or "/" in name:
+class Floors:
+    """The table of cmake/floors.txt: each floor's kind, folders and the
+    floors it reaches, and the headers open to a floor below their own."""
+
+    def __init__(self, root):
+        self.kind = {}
+        self.folders = {}
+        self.reaches = {}
+        self.open = {}
+        with open(os.path.join(root, "cmake", "floors.txt"), encoding="utf-8") as table:
+            for line in table:
+                fields = line.split()
+                if not fields or line.startswith("#"):
+                    continue
+                if fields[0] == "open":
+                    self.open[fields[1]] = fields[2]
+                    continue
+                name, kind, folders, reaches = fields
+                self.kind[name] = kind
+                self.folders[name] = folders.split(",")
+                self.reaches[name] = [] if reaches == "-" else reaches.split(",")
+
+    def closure(self, floor):
+        """The floor and every floor it reaches, directly or not."""
+        found = {floor}
+        for below in self.reaches[floor]:
+            found |= self.closure(below)
+        return found
+
+    def floor_of(self, path):
+        """The floor of a file given relative to the source folder, or None."""
+        for name, folders in self.folders.items():
+            for folder in folders:
+                if path == folder or (os.path.dirname(path) == folder and "." not in folder):
+                    return name
         return None
-    if folder == "platform":
-        return "platform_qt" if name.startswith("Qt") else "platform"
-    if name.startswith("frm"):
-        return "windows"
-    if folder == "shell" and name.startswith("QtProgram."):
-        return "run"
-    if folder in ("players", "shell"):
-        return "core"
-    return folder
 
+    def files(self, root):
+        found = []
+        for folders in self.folders.values():
+            for folder in folders:
+                if "." in folder:
+                    found.append(folder)
+                    continue
+                for name in sorted(os.listdir(os.path.join(root, folder))):
+                    if name.endswith((".h", ".cpp")):
+                        found.append(f"{folder}/{name}")
+        return found
 
-def may_include(source_floor, header):
-    if source_floor in ("rules", "games") and header in VALUE_HEADERS:
-        return True
-    target = floor_of(header)
-    return target is not None and target in MAY_INCLUDE[source_floor]
+    def may_include(self, source_floor, header):
+        reached = self.closure(source_floor)
+        if header in self.open and self.open[header] in reached:
+            return True
+        return self.floor_of(header) in reached
 
 
 def check(root):
+    floors = Floors(root)
     broken = []
-    files = ["main.cpp"] + [
-        f"{folder}/{name}"
-        for folder in FOLDERS
-        for name in sorted(os.listdir(os.path.join(root, folder)))
-        if name.endswith((".h", ".cpp"))
-    ]
+    files = floors.files(root)
     for path in files:
-        source_floor = floor_of(path)
+        source_floor = floors.floor_of(path)
+        plain = floors.kind[source_floor] == "plain"
         with open(os.path.join(root, path), encoding="utf-8") as lines:
             for number, line in enumerate(lines, 1):
                 match = INCLUDE.match(line)
@@ -73,16 +86,16 @@ def check(root):
                 quote, header = match.groups()
                 where = f"{path}:{number}"
                 if quote == "<":
-                    if source_floor in PLAIN and header.startswith("Q"):
+                    if plain and header.startswith("Q"):
                         broken.append(f"{where}: the {source_floor} floor is plain C++ and includes <{header}>")
                     continue
                 if "/" not in header:
                     header = f"{os.path.dirname(path)}/{header}"
                 if not os.path.exists(os.path.join(root, header)):
                     broken.append(f"{where}: \"{header}\" is not a header of the game")
-                elif not may_include(source_floor, header):
+                elif not floors.may_include(source_floor, header):
                     broken.append(f"{where}: the {source_floor} floor includes \"{header}\" "
-                                  f"of the {floor_of(header) or 'unknown'} floor")
+                                  f"of the {floors.floor_of(header) or 'unknown'} floor")
     return files, broken
 
 

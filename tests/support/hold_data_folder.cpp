@@ -3,7 +3,7 @@
 // and waits until it is killed. The widget tests start a second copy beside
 // it, and kill it to leave the lock of a crashed copy behind.
 
-#include "platform/QtDataFolderLock.h"
+#include "qt/QtDataFolderLock.h"
 
 #include <QCoreApplication>
 

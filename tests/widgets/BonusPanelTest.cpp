@@ -4,11 +4,11 @@
 #include "PointerAndKeys.h"
 #include "WidgetTestSupport.h"
 
-#include "games/frmMain.h"
+#include "windows/frmMain.h"
 #include "players/PlayerRecordFile.h"
 #include "rules/TableDeal.h"
-#include "rules/frmBonus.h"
-#include "shell/frmCopyRight.h"
+#include "windows/frmBonus.h"
+#include "windows/frmCopyRight.h"
 
 #include <QFrame>
 #include <QLabel>

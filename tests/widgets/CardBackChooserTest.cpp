@@ -5,17 +5,17 @@
 #include "PointerAndKeys.h"
 #include "WidgetTestSupport.h"
 
-#include "games/frmMain.h"
-#include "games/frmMain1.h"
+#include "windows/frmMain.h"
+#include "windows/frmMain1.h"
 #include "platform/ProgramFolder.h"
-#include "platform/QtFonts.h"
-#include "platform/QtPictures.h"
+#include "qt/QtFonts.h"
+#include "qt/QtPictures.h"
 #include "rules/TableDeal.h"
 #include "rules/TurnRules.h"
 #include "shell/MainMenu.h"
-#include "shell/frmCopyRight.h"
-#include "shell/frmTitle.h"
-#include "shell/frmUra.h"
+#include "windows/frmCopyRight.h"
+#include "windows/frmTitle.h"
+#include "windows/frmUra.h"
 
 #include <QAccessible>
 #include <QApplication>

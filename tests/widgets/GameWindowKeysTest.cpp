@@ -8,13 +8,13 @@
 #include "WidgetTestSupport.h"
 
 #include "games/TableGrid.h"
-#include "games/frmMain.h"
-#include "games/frmMain1.h"
+#include "windows/frmMain.h"
+#include "windows/frmMain1.h"
 #include "platform/ProgramFolder.h"
-#include "platform/QtKeyboardFocusFrame.h"
+#include "qt/QtKeyboardFocusFrame.h"
 #include "players/PlayerRecordFile.h"
 #include "rules/TableDeal.h"
-#include "shell/frmCopyRight.h"
+#include "windows/frmCopyRight.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -5,14 +5,14 @@
 #include "PointerAndKeys.h"
 #include "WidgetTestSupport.h"
 
-#include "games/frmMain.h"
-#include "games/frmMain1.h"
+#include "windows/frmMain.h"
+#include "windows/frmMain1.h"
 #include "platform/ProgramFolder.h"
-#include "platform/QtPictures.h"
+#include "qt/QtPictures.h"
 #include "players/PlayerRecordFile.h"
 #include "rules/TableDeal.h"
-#include "shell/frmCopyRight.h"
-#include "shell/frmStaff.h"
+#include "windows/frmCopyRight.h"
+#include "windows/frmStaff.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,9 +3,9 @@
 
 #include "WidgetTestSupport.h"
 
-#include "players/frmRecord.h"
-#include "shell/frmCopyRight.h"
-#include "shell/frmUra.h"
+#include "windows/frmRecord.h"
+#include "windows/frmCopyRight.h"
+#include "windows/frmUra.h"
 
 #include <QLabel>
 

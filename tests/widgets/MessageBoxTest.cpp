@@ -1,7 +1,7 @@
 // The game's message boxes as a player sees them: the text and the buttons,
 // no icon anywhere, whatever the platform's theme asks for.
 
-#include "platform/QtModal.h"
+#include "qt/QtModal.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // on a desktop without sound, without XDG_RUNTIME_DIR or under the offscreen
 // platform are dropped; everything else reaches the handler behind it.
 
-#include "platform/QtMessageFilter.h"
+#include "qt/QtMessageFilter.h"
 
 #include <QLoggingCategory>
 #include <QString>

@@ -9,11 +9,11 @@
 
 #include "WidgetTestSupport.h"
 
-#include "games/frmMain.h"
+#include "windows/frmMain.h"
 #include "platform/ProgramFolder.h"
-#include "platform/QtPictures.h"
+#include "qt/QtPictures.h"
 #include "rules/TableDeal.h"
-#include "shell/frmUra.h"
+#include "windows/frmUra.h"
 
 #include <QListWidgetItem>
 

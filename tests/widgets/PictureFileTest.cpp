@@ -8,11 +8,11 @@
 #include "PointerAndKeys.h"
 #include "WidgetTestSupport.h"
 
-#include "games/frmMain.h"
-#include "platform/QtPictures.h"
+#include "windows/frmMain.h"
+#include "qt/QtPictures.h"
 #include "shell/MainMenu.h"
-#include "shell/frmCopyRight.h"
-#include "shell/frmUra.h"
+#include "windows/frmCopyRight.h"
+#include "windows/frmUra.h"
 
 #include <QImageReader>
 #include <QImageWriter>

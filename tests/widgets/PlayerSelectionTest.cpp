@@ -7,8 +7,8 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/ProgramFolder.h"
-#include "players/frmJoinup.h"
-#include "players/frmSelect.h"
+#include "windows/frmJoinup.h"
+#include "windows/frmSelect.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,13 +4,13 @@
 #include "PointerAndKeys.h"
 #include "WidgetTestSupport.h"
 
-#include "games/frmMain.h"
-#include "games/frmMain1.h"
-#include "platform/QtFonts.h"
+#include "windows/frmMain.h"
+#include "windows/frmMain1.h"
+#include "qt/QtFonts.h"
 #include "players/PlayerRecordFile.h"
-#include "players/frmRecord.h"
-#include "shell/frmCopyRight.h"
-#include "shell/frmTitle.h"
+#include "windows/frmRecord.h"
+#include "windows/frmCopyRight.h"
+#include "windows/frmTitle.h"
 
 #include <QApplication>
 #include <QFrame>

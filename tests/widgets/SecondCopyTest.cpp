@@ -7,7 +7,7 @@
 
 #include "WidgetTestSupport.h"
 
-#include "platform/QtDataFolderLock.h"
+#include "qt/QtDataFolderLock.h"
 
 #include <QLockFile>
 

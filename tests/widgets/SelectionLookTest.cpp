@@ -7,8 +7,8 @@
 #include "WidgetTestSupport.h"
 
 #include "players/PlayerRecordFile.h"
-#include "players/frmJoinup.h"
-#include "players/frmSelect.h"
+#include "windows/frmJoinup.h"
+#include "windows/frmSelect.h"
 
 #include <QImage>
 #include <QLabel>

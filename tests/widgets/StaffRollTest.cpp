@@ -4,9 +4,9 @@
 #include "PointerAndKeys.h"
 #include "WidgetTestSupport.h"
 
-#include "platform/QtFrameBox.h"
-#include "platform/QtPictures.h"
-#include "shell/frmStaff.h"
+#include "qt/QtFrameBox.h"
+#include "qt/QtPictures.h"
+#include "windows/frmStaff.h"
 
 #include <QTimer>
 

@@ -4,10 +4,10 @@
 #include "PointerAndKeys.h"
 #include "WidgetTestSupport.h"
 
-#include "games/frmMain.h"
+#include "windows/frmMain.h"
 #include "platform/ProgramFolder.h"
-#include "shell/frmCopyRight.h"
-#include "shell/frmTitle.h"
+#include "windows/frmCopyRight.h"
+#include "windows/frmTitle.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -5,14 +5,14 @@
 #include "PointerAndKeys.h"
 #include "WidgetTestSupport.h"
 
-#include "games/frmMain.h"
-#include "games/frmMain1.h"
+#include "windows/frmMain.h"
+#include "windows/frmMain1.h"
 #include "platform/ProgramFolder.h"
-#include "players/frmJoinup.h"
-#include "players/frmSelect.h"
-#include "rules/frmBonus.h"
-#include "shell/frmCopyRight.h"
-#include "shell/frmTitle.h"
+#include "windows/frmJoinup.h"
+#include "windows/frmSelect.h"
+#include "windows/frmBonus.h"
+#include "windows/frmCopyRight.h"
+#include "windows/frmTitle.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #include "WidgetTestSupport.h"
 
-#include "games/frmMain.h"
-#include "games/frmMain1.h"
+#include "windows/frmMain.h"
+#include "windows/frmMain1.h"
 #include "players/PlayerRecordFile.h"
 #include "rules/TableDeal.h"
-#include "shell/frmCopyRight.h"
+#include "windows/frmCopyRight.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -4,8 +4,8 @@
 // takes the player's place at every message box and modal dialog.
 
 #include "TestSupport.h"
-#include "platform/QtModal.h"
-#include "shell/QtProgram.h"
+#include "qt/QtModal.h"
+#include "app/QtProgram.h"
 
 #include <QAccessible>
 #include <QDialog>

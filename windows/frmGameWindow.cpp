@@ -1,0 +1,423 @@
+#include "windows/frmGameWindow.h"
+
+#include "games/PanelSpokenText.h"
+#include "qt/QtAnnouncer.h"
+#include "qt/QtFonts.h"
+#include "qt/QtKeyboardFocusFrame.h"
+#include "qt/QtKeys.h"
+#include "qt/QtModal.h"
+#include "qt/QtPictures.h"
+#include "qt/QtText.h"
+#include "qt/QtWindowFrame.h"
+#include "rules/CardName.h"
+#include "rules/GameContext.h"
+#include "rules/TurnRules.h"
+#include "windows/GameRun.h"
+#include "windows/frmStaff.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The table cells at the grid positions, empty and not clickable; the
+// keyboard reaches a cell only while it holds a card.
+void PlaceTable(QWidget* area, int tableTop, std::array<QtClickableLabel*, 53>& cells)
+{
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            const int position = kTableGrid[row][column];
+            if (position == 0)
+                continue;
+            auto* cell = new QtClickableLabel(area);
+            cell->setGeometry(TableCellBox(column, row, tableTop).pixels());
+            cell->setAlignment(Qt::AlignLeft | Qt::AlignTop); // the picture unscaled
+            cell->setClickable(false);
+            cell->setFocusPolicy(Qt::NoFocus);
+            cell->setAccessibleName(Text(TableCellName(position, CellPicture{})));
+            cells[position] = cell;
+        }
+    }
+}
+
+// The bounding box of the area's labels, pictures and cells.
+QRect ControlsBounds(const QWidget* area)
+{
+    // The lines run to the window's edges and do not widen it.
+    QRect bounds;
+    for (const QLabel* label : area->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        bounds |= label->geometry();
+    return bounds;
+}
+
+// The suit as the corner of a card shows it.
+QString SuitSymbol(int suit)
+{
+    switch (suit) {
+    case 1: return QStringLiteral("\u2660"); // spades
+    case 2: return QStringLiteral("\u2665"); // hearts
+    case 3: return QStringLiteral("\u2666"); // diamonds
+    case 4: return QStringLiteral("\u2663"); // clubs
+    default: return QStringLiteral("?");
+    }
+}
+
+// What a table cell shows: the back, a face or nothing (a null pixmap), with
+// the drawn stand-ins for missing pictures.
+QPixmap CellPixmap(const CellPicture& picture, qreal devicePixelRatio)
+{
+    switch (picture.kind) {
+    case CellPicture::Kind::Nothing:
+        return {};
+    case CellPicture::Kind::Back: {
+        QPixmap pixmap = LoadPictureFile(picture.path, devicePixelRatio);
+        return pixmap.isNull() ? DrawnCardBack(devicePixelRatio) : pixmap;
+    }
+    case CellPicture::Kind::Face: {
+        QPixmap pixmap = LoadPictureFile(picture.path, devicePixelRatio);
+        if (!pixmap.isNull())
+            return pixmap;
+        const Card& card = picture.card;
+        const bool dealt = card.imageNumber >= 1 && card.imageNumber <= 52;
+        return DrawnCardFace(dealt ? Text(RankName(card)) : QStringLiteral("?"), SuitSymbol(card.suit),
+            card.colour == 1, devicePixelRatio);
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+frmGameWindow::frmGameWindow(GameRun& run, GameDriver& game, const Frame& frame) : run_(run), game_(game)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(frame.caption);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    // The menu bar: 戻る with its two entries, and スタッフ as a command by itself.
+    mnuBack = menuBar()->addMenu(QStringLiteral("戻る(&B)"));
+    mnuTitle = mnuBack->addAction(QStringLiteral("タイトルに戻る(&T)"));
+    mnuEnd = mnuBack->addAction(frame.endCaption);
+    mnuStaff = menuBar()->addAction(QStringLiteral("スタッフ(&S)"));
+    connect(mnuTitle, &QAction::triggered, this, [this] { mnuTitle_Click(); });
+    connect(mnuEnd, &QAction::triggered, this, [this] { mnuEnd_Click(); });
+    connect(mnuStaff, &QAction::triggered, this, [this] { mnuStaff_Click(); });
+
+    // The area below the menu bar in the window's colour; controls stand at
+    // fixed places and keep them when the window is resized.
+    auto* area = new QWidget(this);
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window, frame.background);
+    area->setPalette(palette);
+    area->setAutoFillBackground(true);
+    setCentralWidget(area);
+
+    PlaceTable(area, frame.tableTop, Image1);
+    focusFrame = new QtKeyboardFocusFrame(this);
+    for (int position = 1; position <= 52; ++position) {
+        connect(Image1[position], &QtClickableLabel::clicked, this, [this, position] { Image1_Click(position); });
+        focusFrame->frame(Image1[position]);
+    }
+    // The cell Tab comes back to.
+    followsFocus_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (const int position = positionOf(now))
+            lastFocusedPosition_ = position;
+    });
+}
+
+frmGameWindow::~frmGameWindow()
+{
+    // The window moves the focus away as it closes, which happens in
+    // QWidget's destructor, after this one: no longer a frmGameWindow then, it
+    // must not be told.
+    disconnect(followsFocus_);
+}
+
+int frmGameWindow::positionOf(const QWidget* widget) const
+{
+    if (!widget)
+        return 0;
+    for (int position = 1; position <= 52; ++position) {
+        if (Image1[position] == widget)
+            return position;
+    }
+    return 0;
+}
+
+QFont frmGameWindow::TitleFont()
+{
+    return GameFont(GameFace::HgSoeiKakuPop, 21.75);
+}
+
+QFont frmGameWindow::SmallFont()
+{
+    return GameFont(GameFace::MsPGothic, 12);
+}
+
+QFont frmGameWindow::LargeFont()
+{
+    return GameFont(GameFace::HgMaruGothic, 24);
+}
+
+QLabel* frmGameWindow::placeLabel(const TwipsBox& box, const QString& text, const QFont& font, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, centralWidget());
+    label->setGeometry(box.pixels());
+    label->setFont(font);
+    // Where the face that stands in for the named one has a taller line than
+    // the box (the title's pop face, whose extra height is room above the
+    // letters), the text sits on the box's foot, so the letters stand whole.
+    const bool tallLine = QFontMetrics(font).height() > label->height();
+    label->setAlignment(alignment | (tallLine ? Qt::AlignBottom : Qt::AlignTop));
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+void frmGameWindow::placeTitle(const TwipsBox& box)
+{
+    Label1 = placeLabel(box, QStringLiteral("Flipstakes"), TitleFont(), Qt::AlignLeft);
+}
+
+void frmGameWindow::placeFoot(const Foot& foot)
+{
+    QWidget* area = centralWidget();
+    Label2 = placeLabel(foot.Label2, QStringLiteral("カードの合計"), SmallFont(), Qt::AlignLeft);
+    lblPoint = placeLabel(foot.lblPoint, QStringLiteral("0"), LargeFont(), foot.pointAlignment);
+
+    imgEnd = new QtClickableLabel(area);
+    imgEnd->setGeometry(foot.imgEnd.pixels());
+    imgEnd->setFrameStyle(QFrame::Box | QFrame::Plain);
+    imgEnd->setLineWidth(1);
+    imgEnd->setScaledContents(true);
+    imgEnd->setPixmap(LoadBuiltInPicture(QStringLiteral(":/assets/yameru.gif"), area->devicePixelRatioF()));
+    connect(imgEnd, &QtClickableLabel::clicked, this, [this] { imgEnd_Click(); });
+    imgEnd->setAccessibleName(QStringLiteral("やめる"));
+    imgEnd->setAccessibleDescription(QStringLiteral("めくるのをやめて、めくったカードで得点する"));
+    imgEnd->setShortcutText(QStringLiteral("S"));
+    imgEnd->setFocusPolicy(Qt::TabFocus);
+    focusFrame->frame(imgEnd);
+    lblPoint->setAccessibleName(Text(CardTotalSpokenName("0")));
+    makeReachable(lblPoint);
+
+    Image2 = new QLabel(area);
+    Image2->setGeometry(foot.Image2.pixels());
+    Image2->setScaledContents(true);
+    Image2->setPixmap(LoadBuiltInPicture(QStringLiteral(":/assets/island.gif"), area->devicePixelRatioF()));
+    Image2->setAccessibleName(QStringLiteral("太陽と海と島の絵"));
+
+    Label3 = placeLabel(foot.Label3, QStringLiteral("Presented By Quillorne"), SmallFont(), Qt::AlignHCenter);
+}
+
+QFrame* frmGameWindow::placeLine(QPoint from, QPoint to, const QColor& colour)
+{
+    auto* line = new QFrame(centralWidget());
+    line->setFrameShape(QFrame::NoFrame);
+    const QRect box = QRect(from, to).normalized();
+    line->setGeometry(box.left(), box.top(), std::max(box.width(), 1), std::max(box.height(), 1));
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    line->setAutoFillBackground(true);
+    line->setAccessibleName(QStringLiteral("区切り線")); // a screen reader would call it a frame
+    return line;
+}
+
+void frmGameWindow::SetTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+void frmGameWindow::fitArea(QSize outer)
+{
+    const QSize inner = WindowInnerSize(outer, ControlsBounds(centralWidget()), true);
+    resize(inner.width(), inner.height() + menuBar()->sizeHint().height());
+}
+
+void frmGameWindow::Form_Load()
+{
+    // The deals of the window's game draw their strides from here.
+    run_.game().random.seedFromClock();
+}
+
+void frmGameWindow::Form_Unload()
+{
+    if (!run_.hasEnded())
+        run_.gameWindowClosed(game_);
+}
+
+void frmGameWindow::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frmGameWindow::showCell(int position, const CellPicture& picture, bool clickable)
+{
+    QtClickableLabel* cell = Image1.at(position);
+    if (!cell)
+        return;
+    const QPixmap pixmap = CellPixmap(picture, devicePixelRatioF());
+    if (pixmap.isNull())
+        cell->clear();
+    else
+        cell->setPixmap(pixmap);
+    cell->setClickable(clickable);
+    // A screen reader hears the new name at once when the cell has the
+    // focus: a turned card speaks its face.
+    QtAnnouncer::setAccessibleName(cell, Text(TableCellName(position, picture)));
+    const bool holdsCard = picture.kind != CellPicture::Kind::Nothing;
+    cell->setFocusPolicy(holdsCard ? Qt::TabFocus : Qt::NoFocus);
+    // A card taken off under the focus: the focus moves on once the turn's
+    // procedure has taken all its cards off the table.
+    if (!holdsCard && focusWidget() == cell)
+        QTimer::singleShot(0, this, [this] { keepFocusOnACard(); });
+}
+
+void frmGameWindow::setCellClickable(int position, bool clickable)
+{
+    if (QtClickableLabel* cell = Image1.at(position))
+        cell->setClickable(clickable);
+}
+
+void frmGameWindow::showPoint(const std::string& text)
+{
+    lblPoint->setText(Text(text));
+    QtAnnouncer::setAccessibleName(lblPoint, Text(CardTotalSpokenName(text)));
+    // A card turned: the player hears the new total after the card's name,
+    // before the message box of a bust or a 21. A total back at 0 starts a
+    // turn, which the turn's announcement tells.
+    if (text != spokenTotal_ && text != "0")
+        QtAnnouncer::announceNow(this, Text(CardTotalSpokenText(text)), kTurnTopic);
+    spokenTotal_ = text;
+}
+
+void frmGameWindow::closeWindow()
+{
+    close();
+}
+
+void frmGameWindow::showCentred()
+{
+    CentreOnScreen(this);
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmGameWindow::Image1_Click(int index)
+{
+    if (!Image1.at(index) || !Image1[index]->isClickable())
+        return;
+    // The turn may end the game, which closes this window: nothing here may
+    // touch the window after the call.
+    TurnCard(run_.game(), game_, index);
+}
+
+void frmGameWindow::makeReachable(QWidget* label)
+{
+    // The ring gives it the focus; a label that took it from Tab by itself
+    // would draw its text in another way.
+    focusFrame->frame(label);
+}
+
+void frmGameWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // The window opens, or a message box, the bonus panel or another window
+    // over it has closed: whose turn it is now and the scores, as they stand
+    // once the procedure that opened the message box has finished. A total
+    // still waiting to be said is older than this.
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    if (std::exchange(opened_, true))
+        QtAnnouncer::announce(this, [this] { return turnSpokenText(); }, kTurnTopic);
+    else
+        QtAnnouncer::announce(this, [this] { return openingSpokenText(); }, kTurnTopic);
+}
+
+void frmGameWindow::setPanelFocusOrder(const QList<QWidget*>& labels)
+{
+    focusRing_ = QtFocusRing{};
+    focusRing_.addGroup([this](const QWidget* widget) { return positionOf(widget) != 0; },
+        [this] { return tableFocusCell(); });
+    focusRing_.add(imgEnd);
+    focusRing_.add(lblPoint);
+    for (QWidget* label : labels)
+        focusRing_.add(label);
+}
+
+QWidget* frmGameWindow::tableFocusCell() const
+{
+    const Board& board = run_.game().state.board;
+    if (HoldsCard(board, lastFocusedPosition_))
+        return Image1[lastFocusedPosition_];
+    const int position = lastFocusedPosition_ ? NearestCard(board, lastFocusedPosition_) : FirstCard(board);
+    return position ? Image1[position] : nullptr;
+}
+
+void frmGameWindow::keepFocusOnACard()
+{
+    const int position = positionOf(focusWidget());
+    const Board& board = run_.game().state.board;
+    if (!position || HoldsCard(board, position))
+        return;
+    const int nearest = NearestCard(board, position);
+    QWidget* next = nearest ? static_cast<QWidget*>(Image1[nearest]) : imgEnd;
+    next->setFocus(Qt::OtherFocusReason);
+}
+
+void frmGameWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (IsPlainKey(*event)) {
+        FocusMove move{};
+        bool arrow = true;
+        switch (event->key()) {
+        case Qt::Key_Left: move = FocusMove::Left; break;
+        case Qt::Key_Right: move = FocusMove::Right; break;
+        case Qt::Key_Up: move = FocusMove::Up; break;
+        case Qt::Key_Down: move = FocusMove::Down; break;
+        default: arrow = false; break;
+        }
+        if (arrow) {
+            event->accept();
+            if (const int from = positionOf(focusWidget())) {
+                if (const int to = NearestCardThatWay(run_.game().state.board, from, move))
+                    Image1[to]->setFocus(Qt::OtherFocusReason);
+            }
+            return;
+        }
+    }
+    // S presses やめる, with or without Shift.
+    if (event->key() == Qt::Key_S
+        && (IsPlainKey(*event) || (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier)) {
+        event->accept();
+        imgEnd_Click(); // may end the game and close the window
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool frmGameWindow::focusNextPrevChild(bool next)
+{
+    // Tab goes round the ring, the table counting as one stop.
+    return focusRing_.move(focusWidget(), next) || QMainWindow::focusNextPrevChild(next);
+}
+
+void frmGameWindow::mnuStaff_Click()
+{
+    frmStaff staff(this);
+    ExecModal(staff);
+}

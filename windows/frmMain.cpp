@@ -1,0 +1,106 @@
+#include "windows/frmMain.h"
+
+#include "games/PanelSpokenText.h"
+#include "games/TwoPlayerGame.h"
+#include "qt/QtAnnouncer.h"
+#include "qt/QtPictures.h"
+#include "qt/QtText.h"
+#include "rules/GameContext.h"
+#include "windows/GameRun.h"
+#include "rules/TurnRules.h"
+
+#include <QApplication>
+
+frmMain::frmMain(GameRun& run, GameDriver& game)
+    : frmGameWindow(run, game,
+          {.caption = QStringLiteral("Flipstakes"),
+              .background = QColor(0, 128, 0), // dark green
+              .endCaption = QStringLiteral("終了(&E)"),
+              .tableTop = frmMainLayout::tableTop})
+{
+    using L = frmMainLayout;
+    setWindowIcon(QIcon(LoadBuiltInPicture(QStringLiteral(":/assets/icon.gif"), devicePixelRatioF())));
+
+    placeTitle(L::Label1);
+    lblPlayer[0] = placeLabel(L::lblPlayer0, QStringLiteral("Player1"), SmallFont(), Qt::AlignLeft);
+    lblScore1[0] = placeLabel(L::lblScore10, QStringLiteral("P"), LargeFont(), Qt::AlignRight);
+    lblPlayer[1] = placeLabel(L::lblPlayer1, QStringLiteral("Player2"), SmallFont(), Qt::AlignLeft);
+    lblScore1[1] = placeLabel(L::lblScore11, QStringLiteral("P"), LargeFont(), Qt::AlignRight);
+    placeFoot({L::Label2, L::lblPoint, Qt::AlignHCenter, L::imgEnd, L::Image2, L::Label3});
+
+    // Line1 in the highlighted-text colour, Line2 in the colour of title-bar
+    // text (a light colour that stands out on a dark bar).
+    const QPalette system = QApplication::palette();
+    Line1 = placeLine(L::Line1From, L::Line1To, system.color(QPalette::HighlightedText));
+    Line2 = placeLine(L::Line2From, L::Line2To, system.color(QPalette::BrightText));
+
+    // The keyboard reaches the names and scores after the card total.
+    for (QLabel* label : {lblPlayer[0], lblScore1[0], lblPlayer[1], lblScore1[1]})
+        makeReachable(label);
+    setPanelFocusOrder({lblPlayer[0], lblScore1[0], lblPlayer[1], lblScore1[1]});
+
+    // Player1 moves first.
+    showPlayerToMove(0);
+
+    fitArea(L::outer);
+    Form_Load();
+}
+
+void frmMain::showScore(int seat, const std::string& text)
+{
+    lblScore1.at(seat)->setText(Text(text));
+    showSpokenNames();
+}
+
+void frmMain::showPlayerToMove(int seat)
+{
+    // The yellow name, said in words as well for a screen reader.
+    for (int s = 0; s < 2; ++s)
+        SetTextColour(lblPlayer[s], s == seat ? kPlayerToMove : kPlayerWaiting);
+    seatToMove_ = seat;
+    showSpokenNames();
+}
+
+void frmMain::setPlayerName(int seat, const QString& name)
+{
+    lblPlayer.at(seat)->setText(name);
+    showSpokenNames();
+}
+
+void frmMain::showSpokenNames()
+{
+    for (int s = 0; s < 2; ++s) {
+        const std::string name = lblPlayer[s]->text().toStdString();
+        QtAnnouncer::setAccessibleName(lblPlayer[s], Text(PlayerSpokenName(s, name, s == seatToMove_)));
+        QtAnnouncer::setAccessibleName(lblScore1[s], Text(ScoreSpokenName(name, lblScore1[s]->text().toStdString())));
+    }
+}
+
+QString frmMain::turnSpokenText() const
+{
+    const std::array<std::string, 2> names = {lblPlayer[0]->text().toStdString(), lblPlayer[1]->text().toStdString()};
+    const std::array<std::string, 2> scores
+        = {lblScore1[0]->text().toStdString(), lblScore1[1]->text().toStdString()};
+    return Text(TurnSpokenText(names, scores, seatToMove_));
+}
+
+QString frmMain::openingSpokenText() const
+{
+    const std::array<std::string, 2> names = {lblPlayer[0]->text().toStdString(), lblPlayer[1]->text().toStdString()};
+    return Text(SeatsSpokenText(names) + "。") + turnSpokenText();
+}
+
+void frmMain::imgEnd_Click()
+{
+    TwoPlayerStop(run().game(), driver()); // may end the game and close the window
+}
+
+void frmMain::mnuTitle_Click()
+{
+    TwoPlayerMenuTitle(run().game(), driver());
+}
+
+void frmMain::mnuEnd_Click()
+{
+    TwoPlayerMenuEnd(run().game());
+}

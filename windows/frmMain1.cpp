@@ -1,0 +1,102 @@
+#include "windows/frmMain1.h"
+
+#include "games/OnePlayerGame.h"
+#include "games/PanelSpokenText.h"
+#include "qt/QtAnnouncer.h"
+#include "qt/QtText.h"
+#include "rules/GameContext.h"
+#include "windows/GameRun.h"
+#include "rules/TurnRules.h"
+
+#include <QApplication>
+
+frmMain1::frmMain1(GameRun& run, GameDriver& game)
+    : frmGameWindow(run, game,
+          {.caption = QStringLiteral("Flipstakes　一人用モード"),
+              .background = QColor(0, 128, 128), // teal
+              .endCaption = QStringLiteral("終了する(&E)"),
+              .tableTop = frmMain1Layout::tableTop})
+{
+    using L = frmMain1Layout;
+    // The window keeps the default icon.
+    placeTitle(L::Label1);
+    lblPlayer[0] = placeLabel(L::lblPlayer0, QStringLiteral("Player1"), SmallFont(), Qt::AlignLeft);
+    lblScore1 = placeLabel(L::lblScore1, QString(), LargeFont(), Qt::AlignRight);
+    Label4 = placeLabel(L::Label4, QStringLiteral("残りライフ"), SmallFont(), Qt::AlignLeft);
+    lblLife = placeLabel(L::lblLife, QString(), LargeFont(), Qt::AlignRight);
+    placeFoot({L::Label2, L::lblPoint, Qt::AlignRight, L::imgEnd, L::Image2, L::Label3});
+
+    SetTextColour(Label4, QColor(255, 128, 128));
+    SetTextColour(lblPlayer[0], kPlayerToMove);
+
+    // The keyboard reaches the name, the score and the lives after the card
+    // total; the one player always has the move.
+    for (QLabel* label : {lblPlayer[0], lblScore1, lblLife})
+        makeReachable(label);
+    setPanelFocusOrder({lblPlayer[0], lblScore1, lblLife});
+    showSpokenNames();
+
+    // Both lines in the colour of title-bar text.
+    const QColor titleText = QApplication::palette().color(QPalette::BrightText);
+    Line1 = placeLine(L::Line1From, L::Line1To, titleText);
+    Line2 = placeLine(L::Line2From, L::Line2To, titleText);
+
+    fitArea(L::outer);
+    Form_Load();
+}
+
+void frmMain1::showScore(int seat, const std::string& text)
+{
+    if (seat == 0)
+        lblScore1->setText(Text(text));
+    showSpokenNames();
+}
+
+void frmMain1::showLives(const std::string& text)
+{
+    lblLife->setText(Text(text));
+    showSpokenNames();
+}
+
+void frmMain1::showSpokenNames()
+{
+    const std::string name = lblPlayer[0]->text().toStdString();
+    QtAnnouncer::setAccessibleName(lblPlayer[0], Text(OnePlayerSpokenName(name)));
+    QtAnnouncer::setAccessibleName(lblScore1, Text(ScoreSpokenName(name, lblScore1->text().toStdString())));
+    QtAnnouncer::setAccessibleName(lblLife, Text(LivesSpokenName(lblLife->text().toStdString())));
+}
+
+QString frmMain1::turnSpokenText() const
+{
+    return Text(OnePlayerSpokenText(lblPlayer[0]->text().toStdString(), lblScore1->text().toStdString(),
+        lblLife->text().toStdString()));
+}
+
+void frmMain1::showPlayerToMove(int seat)
+{
+    // One seat: its player is always the one to move.
+    if (seat == 0)
+        SetTextColour(lblPlayer[0], kPlayerToMove);
+}
+
+void frmMain1::setPlayerName(int seat, const QString& name)
+{
+    if (seat == 0)
+        lblPlayer[0]->setText(name);
+    showSpokenNames();
+}
+
+void frmMain1::imgEnd_Click()
+{
+    OnePlayerStop(run().game(), driver()); // may end the game and close the window
+}
+
+void frmMain1::mnuTitle_Click()
+{
+    OnePlayerMenuTitle(run().game(), driver());
+}
+
+void frmMain1::mnuEnd_Click()
+{
+    OnePlayerMenuEnd(run().game());
+}
