@@ -1,33 +1,32 @@
 #include "app/QtProgram.h"
 
+#include "platform/ProgramFolder.h"
+#include "qt/QtText.h"
+#include "windows/frmCopyRight.h"
 #include "windows/frmMain.h"
 #include "windows/frmMain1.h"
-#include "qt/QtModal.h"
-#include "qt/QtText.h"
-#include "rules/BonusScoring.h"
-#include "windows/frmBonus.h"
-#include "windows/frmCopyRight.h"
 #include "windows/frmTitle.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 
 QtProgram::QtProgram(std::string programFolder, std::unique_ptr<RandomSource> random, std::string dataFolder)
-    : random_(random ? std::move(random) : DealSourceFromEnvironment())
-    , files_(game_)
-    , game_{state_, *this, files_, *random_, programFolder, dataFolder.empty() ? programFolder : std::move(dataFolder)}
-    , twoPlayerTable_([this] { return new frmMain(*this, twoPlayerGame_); })
-    , onePlayerTable_([this] { return new frmMain1(*this, onePlayerGame_); })
-    , twoPlayerGame_(game_, twoPlayerTable_)
-    , onePlayerGame_(game_, onePlayerTable_)
+    : programFolder_(programFolder)
+    , dataFolder_(dataFolder.empty() ? std::move(programFolder) : std::move(dataFolder))
+    , random_(random ? std::move(random) : DealSourceFromEnvironment())
+    , twoPlayerGame_(deck_, *random_)
+    , onePlayerGame_(deck_, *random_)
+    , twoPlayerSession_(twoPlayerGame_, dataFolder_)
+    , onePlayerSession_(onePlayerGame_, dataFolder_)
 {
 }
 
 QtProgram::~QtProgram()
 {
     // Windows go without their Unload events: the run is over.
-    delete twoPlayerTable_.existingWindow();
-    delete onePlayerTable_.existingWindow();
+    ended_ = true;
+    delete twoPlayerWindow_.data();
+    delete onePlayerWindow_.data();
     delete menu_.data();
     delete title_.data();
 }
@@ -56,30 +55,46 @@ frmCopyRight* QtProgram::existingMainMenu() const
     return static_cast<frmCopyRight*>(menu_.data());
 }
 
+QPointer<frmGameWindow>& QtProgram::windowOf(const Game& game)
+{
+    return &game == &twoPlayerGame_ ? twoPlayerWindow_ : onePlayerWindow_;
+}
+
+frmGameWindow& QtProgram::gameWindow(Game& game)
+{
+    QPointer<frmGameWindow>& window = windowOf(game);
+    if (!window) {
+        if (&game == &twoPlayerGame_)
+            window = new frmMain(*this, twoPlayerGame_);
+        else
+            window = new frmMain1(*this, onePlayerGame_);
+    }
+    return *window;
+}
+
 frmMain& QtProgram::twoPlayerWindow()
 {
-    return static_cast<frmMain&>(twoPlayerTable_.window());
+    return static_cast<frmMain&>(gameWindow(twoPlayerGame_));
 }
 
 frmMain* QtProgram::existingTwoPlayerWindow() const
 {
-    return static_cast<frmMain*>(twoPlayerTable_.existingWindow());
+    return static_cast<frmMain*>(twoPlayerWindow_.data());
 }
 
 frmMain1& QtProgram::onePlayerWindow()
 {
-    return static_cast<frmMain1&>(onePlayerTable_.window());
+    return static_cast<frmMain1&>(gameWindow(onePlayerGame_));
 }
 
 frmMain1* QtProgram::existingOnePlayerWindow() const
 {
-    return static_cast<frmMain1*>(onePlayerTable_.existingWindow());
+    return static_cast<frmMain1*>(onePlayerWindow_.data());
 }
 
-QtProgram::WindowTable& QtProgram::tableOf(GameDriver& game)
+GameSession& QtProgram::session(Game& game)
 {
-    // Each game draws on the window table the run gave it.
-    return static_cast<WindowTable&>(game.table());
+    return &game == &twoPlayerGame_ ? twoPlayerSession_ : onePlayerSession_;
 }
 
 void QtProgram::openMainMenu()
@@ -87,79 +102,31 @@ void QtProgram::openMainMenu()
     mainMenu().showCentred();
 }
 
-void QtProgram::openGameWindow(GameDriver& game)
+void QtProgram::openGameWindow(Game& game)
 {
-    frmGameWindow& window = tableOf(game).window();
+    frmGameWindow& window = gameWindow(game);
     for (int seat = 0; seat < game.seatCount(); ++seat)
-        window.setPlayerName(seat, Text(state_.seats[seat].playerName));
+        window.setPlayerName(seat, Text(game.state().seats[seat].playerName));
+    window.showGame();
     if (menu_)
         menu_->hide();
     window.showCentred();
 }
 
-void QtProgram::gameWindowClosed(GameDriver& game)
+void QtProgram::gameWindowClosed(Game& game)
 {
-    tableOf(game).forget();
-    if (!ended_)
-        GameWindowUnload(game_);
-}
-
-QWidget* QtProgram::activeWindow() const
-{
-    if (QWidget* active = QApplication::activeModalWidget())
-        return active;
-    for (const WindowTable* table : {&twoPlayerTable_, &onePlayerTable_}) {
-        QWidget* window = table->existingWindow();
-        if (window && window->isVisible())
-            return window;
-    }
-    if (menu_ && menu_->isVisible())
-        return menu_;
-    return QApplication::activeWindow();
-}
-
-void QtProgram::showMessage(const std::string& text)
-{
-    ShowMessage(activeWindow(), Text(text));
-}
-
-bool QtProgram::askYesNo(const std::string& text)
-{
-    return AskYesNo(activeWindow(), Text(text));
-}
-
-void QtProgram::showBonusPanel(const GameState& state)
-{
-    frmBonus panel(BonusPanelTextsFor(state), activeWindow());
-    ExecModal(panel);
-}
-
-void QtProgram::openCardSound(const std::string& path)
-{
-    sound_.open(path);
-}
-
-void QtProgram::playCardSound(const std::string& path)
-{
-    sound_.play(path);
-}
-
-void QtProgram::closeCardSound(const std::string& path)
-{
-    sound_.close(path);
-}
-
-void QtProgram::showMainMenu()
-{
-    if (!ended_)
-        mainMenu().showCentred();
+    windowOf(game) = nullptr;
+    if (ended_)
+        return;
+    sound_.close(CardSoundPath(programFolder_));
+    mainMenu().showCentred();
 }
 
 void QtProgram::endProgram()
 {
     ended_ = true;
-    for (QWidget* window : {static_cast<QWidget*>(twoPlayerTable_.existingWindow()),
-             static_cast<QWidget*>(onePlayerTable_.existingWindow()), menu_.data(), title_.data()}) {
+    for (QWidget* window : {static_cast<QWidget*>(twoPlayerWindow_.data()),
+             static_cast<QWidget*>(onePlayerWindow_.data()), menu_.data(), title_.data()}) {
         if (window)
             window->hide();
     }
@@ -167,52 +134,4 @@ void QtProgram::endProgram()
         endHandler_();
     else
         QCoreApplication::exit(0);
-}
-
-frmGameWindow& QtProgram::WindowTable::window()
-{
-    if (!window_)
-        window_ = create_();
-    return *window_;
-}
-
-frmGameWindow* QtProgram::WindowTable::existingWindow() const
-{
-    return window_.data();
-}
-
-void QtProgram::WindowTable::showCell(int position, const CellPicture& picture, bool clickable)
-{
-    window().showCell(position, picture, clickable);
-}
-
-void QtProgram::WindowTable::setCellClickable(int position, bool clickable)
-{
-    window().setCellClickable(position, clickable);
-}
-
-void QtProgram::WindowTable::showPoint(const std::string& text)
-{
-    window().showPoint(text);
-}
-
-void QtProgram::WindowTable::showScore(int seat, const std::string& text)
-{
-    window().showScore(seat, text);
-}
-
-void QtProgram::WindowTable::showLives(const std::string& text)
-{
-    window().showLives(text);
-}
-
-void QtProgram::WindowTable::showPlayerToMove(int seat)
-{
-    window().showPlayerToMove(seat);
-}
-
-void QtProgram::WindowTable::closeWindow()
-{
-    if (window_)
-        window_->closeWindow(); // its Unload forgets it, closes the sound and shows the menu
 }

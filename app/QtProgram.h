@@ -1,21 +1,19 @@
 #pragma once
-// One run of the game on screen: the state of the run, the two games, the
-// windows, the card sound and the random numbers; the screen the game's
-// procedures draw on (GameScreen), and what the windows need from the run
-// (GameRun). Windows are created on first use; each game's window is created
-// hidden when the game first draws on its table and destroyed at the end of
-// every game, so each game starts from the window as it is first laid out.
+// One run of the game on screen: the settings, the deck and the two games
+// with the files they keep, the windows, the card sound and the random
+// numbers; what the windows need from the run (GameRun). Windows are
+// created on first use; each game's window is created when its game is
+// shown and destroyed at the end of every game, so each game starts from
+// the window as it is first laid out.
 
 #include "games/OnePlayerGame.h"
-#include "windows/frmGameWindow.h"
 #include "games/TwoPlayerGame.h"
-#include "qt/QtCardSound.h"
 #include "platform/RandomSource.h"
-#include "rules/GameContext.h"
-#include "rules/GameScreen.h"
-#include "rules/TableScreen.h"
+#include "qt/QtCardSound.h"
+#include "rules/Deck.h"
 #include "shell/CardBackChooser.h"
-#include "shell/GameFilesOnDisk.h"
+#include "shell/GameSession.h"
+#include "shell/GameSettings.h"
 #include "windows/GameRun.h"
 
 #include <QPointer>
@@ -26,11 +24,12 @@
 
 class QWidget;
 class frmCopyRight;
+class frmGameWindow;
 class frmMain;
 class frmMain1;
 class frmTitle;
 
-class QtProgram : public GameScreen, public GameRun {
+class QtProgram : public GameRun {
 public:
     // programFolder: the folder that holds the program and its data folders.
     // dataFolder: where the settings and player files live; the program's
@@ -42,11 +41,8 @@ public:
     QtProgram(const QtProgram&) = delete;
     QtProgram& operator=(const QtProgram&) = delete;
 
-    GameState& state() { return state_; }
-    RandomSource& random() { return *random_; }
-    QtCardSound& cardSound() { return sound_; }
-    const std::string& programFolder() const { return game_.programFolder; }
-    const std::string& dataFolder() const { return game_.dataFolder; }
+    // The deck of the run, built at its start.
+    const Deck& deck() const { return deck_; }
 
     // Start of the run: the title window.
     void start();
@@ -56,7 +52,7 @@ public:
     frmCopyRight& mainMenu();
     frmCopyRight* existingMainMenu() const;
 
-    // The games' windows, created hidden on first use.
+    // The games' windows, created on first use, showing their game.
     frmMain& twoPlayerWindow();
     frmMain1& onePlayerWindow();
     frmMain* existingTwoPlayerWindow() const;
@@ -66,73 +62,46 @@ public:
     void showTwoPlayerGame() { openGameWindow(twoPlayerGame_); }
     void showOnePlayerGame() { openGameWindow(onePlayerGame_); }
 
-    // The window that message boxes and modal dialogs open over.
-    QWidget* activeWindow() const;
-
     // The end of the run. By default the event loop is left at once; tests
     // install their own handler.
     void setEndProgramHandler(std::function<void()> handler) { endHandler_ = std::move(handler); }
 
     // GameRun
-    GameContext& game() override { return game_; }
-    GameDriver& twoPlayerGame() override { return twoPlayerGame_; }
-    GameDriver& onePlayerGame() override { return onePlayerGame_; }
+    const std::string& programFolder() const override { return programFolder_; }
+    const std::string& dataFolder() const override { return dataFolder_; }
+    GameSettings& settings() override { return settings_; }
     CardBackChooserState& cardBackChooserState() override { return chooserState_; }
+    RandomSource& random() override { return *random_; }
+    QtCardSound& cardSound() override { return sound_; }
+    TwoPlayerGame& twoPlayerGame() override { return twoPlayerGame_; }
+    OnePlayerGame& onePlayerGame() override { return onePlayerGame_; }
+    GameSession& session(Game& game) override;
     void openMainMenu() override;
-    void openGameWindow(GameDriver& game) override;
-    void gameWindowClosed(GameDriver& game) override;
+    void openGameWindow(Game& game) override;
+    void gameWindowClosed(Game& game) override;
+    void endProgram() override;
     bool hasEnded() const override { return ended_; }
 
-    // GameScreen
-    void showMessage(const std::string& text) override;
-    bool askYesNo(const std::string& text) override;
-    void showBonusPanel(const GameState& state) override;
-    void openCardSound(const std::string& path) override;
-    void playCardSound(const std::string& path) override;
-    void closeCardSound(const std::string& path) override;
-    void showMainMenu() override;
-    void endProgram() override;
-
 private:
-    // A game's table as the game draws on it: its window, created hidden the
-    // first time the game draws and forgotten when it closes.
-    class WindowTable : public TableScreen {
-    public:
-        explicit WindowTable(std::function<frmGameWindow*()> create) : create_(std::move(create)) {}
+    QPointer<frmGameWindow>& windowOf(const Game& game);
+    frmGameWindow& gameWindow(Game& game);
 
-        frmGameWindow& window();
-        frmGameWindow* existingWindow() const;
-        void forget() { window_ = nullptr; }
-
-        void showCell(int position, const CellPicture& picture, bool clickable) override;
-        void setCellClickable(int position, bool clickable) override;
-        void showPoint(const std::string& text) override;
-        void showScore(int seat, const std::string& text) override;
-        void showLives(const std::string& text) override;
-        void showPlayerToMove(int seat) override;
-        void closeWindow() override;
-
-    private:
-        std::function<frmGameWindow*()> create_;
-        QPointer<frmGameWindow> window_;
-    };
-
-    // The table of a game, found by the game.
-    WindowTable& tableOf(GameDriver& game);
-
-    GameState state_;
+    std::string programFolder_;
+    std::string dataFolder_;
+    GameSettings settings_;
     std::unique_ptr<RandomSource> random_;
-    GameFilesOnDisk files_;
-    GameContext game_;
-    WindowTable twoPlayerTable_;
-    WindowTable onePlayerTable_;
+    const Deck deck_ = BuildDeck();
     TwoPlayerGame twoPlayerGame_;
     OnePlayerGame onePlayerGame_;
+    GameSession twoPlayerSession_;
+    GameSession onePlayerSession_;
     QtCardSound sound_;
     CardBackChooserState chooserState_;
     // Held as widgets, so this header needs no window's declaration.
     QPointer<QWidget> title_;
     QPointer<QWidget> menu_;
+    QPointer<frmGameWindow> twoPlayerWindow_;
+    QPointer<frmGameWindow> onePlayerWindow_;
     std::function<void()> endHandler_;
     bool ended_ = false;
 };

@@ -1,87 +1,126 @@
 #include "games/OnePlayerGame.h"
 
-#include "platform/ProgramFolder.h"
-#include "rules/BonusScoring.h"
-#include "rules/GameContext.h"
 #include "rules/TableDeal.h"
-#include "rules/TableScreen.h"
-#include "rules/TurnRules.h"
-
-#include <string>
-
-void ShowOnePlayerScores(GameContext& game, GameDriver& driver)
-{
-    const GameState& s = game.state;
-    TableScreen& table = driver.table();
-    table.showPoint(std::to_string(s.cardTotal));
-    table.showScore(0, std::to_string(s.scores[0]));
-    table.showLives(std::to_string(s.lives));
-}
-
-void CheckOnePlayerGameEnd(GameContext& game, GameDriver& driver)
-{
-    GameState& s = game.state;
-    bool cardOnTable = false;
-    for (int p = 1; p <= 52; ++p)
-        cardOnTable = cardOnTable || s.board[p].onTable;
-    if (!cardOnTable) {
-        RedealOnePlayerTable(game, driver);
-        return;
-    }
-    if (s.lives > 0)
-        return;
-
-    PlayerRecord& record = s.seats[0];
-    if (record.soloHighScore < s.scores[0])
-        record.soloHighScore = s.scores[0];
-    game.files.writePlayerRecord(record);
-    driver.table().closeWindow();
-    game.screen.showMainMenu();
-}
 
 std::string OnePlayerFacePath(const std::string& programFolder, int imageNumber)
 {
     return programFolder + "/card/card" + std::to_string(imageNumber) + ".gif";
 }
 
-void OnePlayerMenuTitle(GameContext& game, GameDriver& driver)
+OnePlayerGame::OnePlayerGame(const Deck& deck, RandomSource& random) : deck_(deck), random_(random) {}
+
+void OnePlayerGame::DealOnePlayerTable()
 {
-    if (!game.screen.askYesNo("結果を保存せずに戻ります。よろしいですか？"))
+    GameState& s = state_;
+    s.cardTotal = 0;
+    s.scores[0] = 0;
+    s.turnCardCount = 0;
+    s.currentPlayer = 1;
+    s.lives = 5;
+    s.gameOver = false;
+    s.board = DealtBoard(deck_, StrideFor(random_.nextUniform()));
+}
+
+void OnePlayerGame::RedealOnePlayerTable()
+{
+    state_.board = DealtBoard(deck_, StrideFor(random_.nextUniform()));
+}
+
+void OnePlayerGame::seatPlayers(const std::array<PlayerRecord, 2>& seats)
+{
+    state_.seats[0] = seats[0];
+    DealOnePlayerTable();
+}
+
+std::string OnePlayerGame::facePath(const Card& card, const std::string& programFolder, const std::string&) const
+{
+    return OnePlayerFacePath(programFolder, card.imageNumber);
+}
+
+Outcome OnePlayerGame::play(Move move)
+{
+    Outcome outcome;
+    outcome.move = move;
+    if (!state_.gameOver) {
+        if (move.kind == Move::Kind::TurnCard)
+            TurnCard(move.position, outcome);
+        else
+            OnePlayerStop(outcome);
+    }
+    outcome.gameOver = state_.gameOver;
+    AddStep(outcome, state_);
+    return outcome;
+}
+
+void OnePlayerGame::TurnCard(int position, Outcome& outcome)
+{
+    const auto turned = ::TurnCard(state_, position);
+    if (!turned)
         return;
-    game.screen.showMainMenu();
-    driver.table().closeWindow();
+    outcome.turned = *turned;
+    if (turned->end == TurnEnd::Bust)
+        OnePlayerBust(outcome);
+    else if (turned->end == TurnEnd::TwentyOne)
+        OnePlayerTwentyOne(outcome);
+    CheckOnePlayerGameEnd();
 }
 
-void OnePlayerMenuEnd(GameContext& game)
+void OnePlayerGame::OnePlayerBust(Outcome& outcome)
 {
-    if (!game.screen.askYesNo("このゲーム結果は保存されませんがよろしいですか？"))
+    GameState& s = state_;
+    AddMessage(outcome, s, {GameMessage::Kind::Bust});
+    TakeTurnedCardsOff(s.board);
+    AddCapped(s.scores[0], BustPoints(s));
+    AddCapped(s.lives, -2);
+    ResetTurn(s);
+}
+
+void OnePlayerGame::OnePlayerTwentyOne(Outcome& outcome)
+{
+    GameState& s = state_;
+    const TwentyOneScore score = ScoreTwentyOne(s);
+    AddMessage(outcome, s, {GameMessage::Kind::TwentyOne});
+    TakeTurnedCardsOff(s.board);
+    s.turnPoints = score.cardCountBonus;
+    for (HandKind kind : score.hands)
+        AddCapped(s.seats[0].soloHands[static_cast<int>(kind)], 1);
+    AddBonusPanel(outcome, s, score);
+    AddCapped(s.scores[0], score.points());
+    AddCapped(s.lives, score.han + 3);
+    ResetTurn(s);
+}
+
+void OnePlayerGame::OnePlayerStop(Outcome& outcome)
+{
+    GameState& s = state_;
+    const StopScore stop = ScoreStop(s.cardTotal);
+    if (stop.fifteenOrLess) {
+        // Nothing gained; turnPoints stays as it was.
+        AddMessage(outcome, s, {GameMessage::Kind::OnePlayerStopFifteenOrLess, s.cardTotal, 0});
+    } else {
+        s.turnPoints = stop.points;
+        AddCapped(s.scores[0], stop.points);
+        AddMessage(outcome, s, {GameMessage::Kind::Stop, s.cardTotal, stop.points});
+    }
+    ResetTurn(s);
+    // The turned cards go back face down, to be turned again later.
+    LayTurnedCardsBack(s.board);
+    CheckOnePlayerGameEnd();
+}
+
+void OnePlayerGame::CheckOnePlayerGameEnd()
+{
+    GameState& s = state_;
+    if (!CardsLeftOnTable(s.board)) {
+        RedealOnePlayerTable();
         return;
-    game.screen.closeCardSound(CardSoundPath(game.programFolder));
-    game.screen.endProgram();
-}
-
-std::string OnePlayerGame::facePath(const Card& card) const
-{
-    return OnePlayerFacePath(game_.programFolder, card.imageNumber);
-}
-
-HandCounters& OnePlayerGame::handCounters()
-{
-    return game_.state.seats[0].soloHands;
-}
-
-void OnePlayerGame::bust() { OnePlayerBust(game_, *this); }
-void OnePlayerGame::twentyOne() { OnePlayerTwentyOne(game_, *this); }
-void OnePlayerGame::finishCard(bool recounted) { FinishOnePlayerCard(game_, *this, recounted); }
-void OnePlayerGame::showScores() { ShowOnePlayerScores(game_, *this); }
-void OnePlayerGame::checkGameEnd() { CheckOnePlayerGameEnd(game_, *this); }
-
-void OnePlayerGame::changePlayer()
-{
-    // One player keeps the turn.
-}
-
-void OnePlayerGame::playersSeated()
-{
-    DealOnePlayerTable(game_, *this);
+    }
+    if (s.lives > 0)
+        return;
+    // No lives left: the game is over, and a higher score is the player's
+    // new high score.
+    PlayerRecord& record = s.seats[0];
+    if (record.soloHighScore < s.scores[0])
+        record.soloHighScore = s.scores[0];
+    s.gameOver = true;
 }

@@ -2,54 +2,54 @@
 // The one-player game in frmMain1: one seat, a number of lives (残りライフ)
 // that starts at 5, falls by 2 with every bust and rises by han + 3 with
 // every 21. A cleared table is dealt anew while score and lives carry over;
-// the game ends when the lives are used up, and the player's high score is
-// written to their file.
+// the game ends when the lives are used up, and the player's high score goes
+// into their record, which the caller then writes.
+//
+// The game's procedures keep their names: each works on the game's state
+// and adds what the window shows to the outcome of the move being played.
 
-#include "rules/GameDriver.h"
+#include "games/Game.h"
+#include "platform/RandomSource.h"
+#include "rules/Deck.h"
 
 #include <string>
-
-struct GameContext;
-class TableScreen;
-
-// lblPoint = cardTotal, lblScore1 = the score, lblLife = the lives.
-void ShowOnePlayerScores(GameContext& game, GameDriver& driver);
-
-// After every card turned and every stop: a cleared table is dealt anew;
-// otherwise, with no lives left, the game ends and the result is stored.
-void CheckOnePlayerGameEnd(GameContext& game, GameDriver& driver);
 
 // The face picture of a card in the one-player game: always from the
 // program's own card folder, whatever set has been chosen.
 std::string OnePlayerFacePath(const std::string& programFolder, int imageNumber);
 
-// The window's menu. "タイトルに戻る(&T)": asks, and on Yes shows the main
-// menu and closes the window; nothing is written.
-void OnePlayerMenuTitle(GameContext& game, GameDriver& driver);
-// "終了する(&E)": asks, and on Yes closes the card sound and ends the program;
-// neither the player's file nor the settings are written.
-void OnePlayerMenuEnd(GameContext& game);
-
-// The one-player game as the rules see it, drawn on its window's table.
-class OnePlayerGame : public GameDriver {
+class OnePlayerGame : public Game {
 public:
-    OnePlayerGame(GameContext& game, TableScreen& table) : game_(game), table_(table) {}
+    OnePlayerGame(const Deck& deck, RandomSource& random);
 
-    TableScreen& table() override { return table_; }
-    std::string facePath(const Card& card) const override;
-    int scoringSeat() const override { return 0; }
-    HandCounters& handCounters() override;
-    void bust() override;
-    void twentyOne() override;
-    void finishCard(bool recounted) override;
-    void showScores() override;
-    void changePlayer() override;
-    void checkGameEnd() override;
+    // The first table of a game: score 0, 5 lives, the turn reset.
+    void DealOnePlayerTable();
+    // A fresh table in a running game: score, lives and turn carry over.
+    void RedealOnePlayerTable();
+
+    Outcome play(Move move) override;
+    const GameState& state() const override { return state_; }
+    GameState& state() { return state_; }
     int seatCount() const override { return 1; }
     int lastSelectableId() const override { return 61; }
-    void playersSeated() override;
+    // Seat 0 takes the player, and the first table is dealt.
+    void seatPlayers(const std::array<PlayerRecord, 2>& seats) override;
+    std::string facePath(const Card& card, const std::string& programFolder,
+        const std::string& cardFolder) const override;
+    void abandon() override {}
+    bool exitWritesSettings() const override { return false; }
+
+    // The game's procedures, each adding what it shows to the outcome.
+    void TurnCard(int position, Outcome& outcome);
+    void OnePlayerBust(Outcome& outcome);
+    void OnePlayerTwentyOne(Outcome& outcome);
+    void OnePlayerStop(Outcome& outcome);
+    // After every card turned and every stop: a cleared table is dealt
+    // anew; otherwise, with no lives left, the game is over.
+    void CheckOnePlayerGameEnd();
 
 private:
-    GameContext& game_;
-    TableScreen& table_;
+    const Deck& deck_;
+    RandomSource& random_;
+    GameState state_;
 };

@@ -1,6 +1,8 @@
 #include "games/TableGrid.h"
 
-#include "rules/CardName.h"
+#include "games/GameWords.h"
+#include "games/Outcome.h"
+#include "texts/Catalogue.h"
 
 #include <vector>
 
@@ -92,14 +94,14 @@ int FirstCard(const Board& board)
     return 0;
 }
 
-std::string TableCellName(int position, const CellPicture& picture)
+std::string TableCellName(int position, const Card& card)
 {
     const GridPlace grid = GridPlaceOf(position);
-    std::string name = std::to_string(grid.row + 1) + "行" + std::to_string(grid.column + 1) + "列 ";
-    switch (picture.kind) {
-    case CellPicture::Kind::Back: return name + "裏";
-    case CellPicture::Kind::Face: return name + CardName(picture.card);
-    case CellPicture::Kind::Nothing: break;
+    std::string shows;
+    switch (card.imageNumber == 0 ? CellShows::Nothing : CellShowsFor(card)) {
+    case CellShows::Back: shows = Say(Texts::CellBack); break;
+    case CellShows::Face: shows = CardName(card); break;
+    case CellShows::Nothing: shows = Say(Texts::CellEmpty); break;
     }
-    return name + "なし";
+    return Say(Texts::CellName, {std::to_string(grid.row + 1), std::to_string(grid.column + 1), shows});
 }

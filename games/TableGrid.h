@@ -5,8 +5,7 @@
 // and what a screen reader says of a cell.
 
 #include "platform/DirectionalFocus.h"
-#include "rules/TableScreen.h"
-#include "rules/Card.h"
+#include "rules/TableState.h"
 
 #include <array>
 #include <string>
@@ -33,8 +32,6 @@ struct GridPlace {
 };
 GridPlace GridPlaceOf(int position);
 
-using Board = std::array<Card, 53>;
-
 // Whether the table position still holds a card, face down or turned up in
 // the running turn.
 bool HoldsCard(const Board& board, int position);
@@ -58,5 +55,5 @@ int FirstCard(const Board& board);
 // What a screen reader says of the cell at a position: its place, row and
 // column counted from 1, then what lies there: "3行5列 裏" for a card face
 // down, "3行5列 ハートのK" for a face turned up, "3行5列 なし" once the card
-// has left the table.
-std::string TableCellName(int position, const CellPicture& picture);
+// has left the table (or before the first deal).
+std::string TableCellName(int position, const Card& card);

@@ -1,56 +1,155 @@
 #include "games/TwoPlayerGame.h"
 
-#include "platform/ProgramFolder.h"
-#include "rules/BonusScoring.h"
-#include "rules/GameContext.h"
 #include "rules/TableDeal.h"
-#include "rules/TableScreen.h"
-#include "rules/TurnRules.h"
 
 #include <cstdint>
 #include <limits>
-#include <string>
 
-void ShowScores(GameContext& game, GameDriver& driver)
+std::string TwoPlayerFacePath(const std::string& cardFolder, int imageNumber)
 {
-    const GameState& s = game.state;
-    TableScreen& table = driver.table();
-    table.showPoint(std::to_string(s.cardTotal));
-    table.showScore(0, std::to_string(s.scores[0]));
-    table.showScore(1, std::to_string(s.scores[1]));
+    return cardFolder + "card" + std::to_string(imageNumber) + ".gif";
 }
 
-void ChangePlayer(GameContext& game, GameDriver& driver)
+TwoPlayerGame::TwoPlayerGame(const Deck& deck, RandomSource& random) : deck_(deck), random_(random) {}
+
+void TwoPlayerGame::DealTwoPlayerTable()
 {
-    GameState& s = game.state;
-    s.currentPlayer = s.currentPlayer == 1 ? 2 : 1;
-    driver.table().showPlayerToMove(s.currentPlayer - 1);
+    GameState& s = state_;
+    s.cardTotal = 0;
+    s.scores = {0, 0};
+    s.turnCardCount = 0;
+    s.currentPlayer = 1;
+    s.gameOver = false;
+    s.board = DealtBoard(deck_, StrideFor(random_.nextUniform()));
 }
 
-void CheckTwoPlayerGameEnd(GameContext& game, GameDriver& driver)
+int TwoPlayerGame::lastSelectableId() const
 {
-    GameState& s = game.state;
-    for (int p = 1; p <= 52; ++p) {
-        if (s.board[p].onTable)
-            return;
+    // Paging reaches every registered player.
+    return std::numeric_limits<std::int16_t>::max();
+}
+
+void TwoPlayerGame::seatPlayers(const std::array<PlayerRecord, 2>& seats)
+{
+    // The table was dealt when ＳＴＡＲＴ opened the selection.
+    state_.seats = seats;
+}
+
+std::string TwoPlayerGame::facePath(const Card& card, const std::string&, const std::string& cardFolder) const
+{
+    return TwoPlayerFacePath(cardFolder, card.imageNumber);
+}
+
+void TwoPlayerGame::abandon()
+{
+    // The next ＳＴＡＲＴ deals again; the table is ready meanwhile.
+    DealTwoPlayerTable();
+}
+
+Outcome TwoPlayerGame::play(Move move)
+{
+    Outcome outcome;
+    outcome.move = move;
+    if (!state_.gameOver) {
+        if (move.kind == Move::Kind::TurnCard)
+            TurnCard(move.position, outcome);
+        else
+            TwoPlayerStop(outcome);
     }
+    outcome.gameOver = state_.gameOver;
+    AddStep(outcome, state_);
+    return outcome;
+}
 
+void TwoPlayerGame::TurnCard(int position, Outcome& outcome)
+{
+    const auto turned = ::TurnCard(state_, position);
+    if (!turned)
+        return;
+    outcome.turned = *turned;
+    if (turned->end == TurnEnd::Bust)
+        TwoPlayerBust(outcome);
+    else if (turned->end == TurnEnd::TwentyOne)
+        TwoPlayerTwentyOne(outcome);
+}
+
+void TwoPlayerGame::TwoPlayerBust(Outcome& outcome)
+{
+    GameState& s = state_;
+    AddMessage(outcome, s, {GameMessage::Kind::Bust});
+    LayTurnedCardsBack(s.board);
+    ChangePlayer();
+    // After the change of player: the opponent of the player who went bust.
+    AddCapped(s.scores[s.currentPlayer - 1], BustPoints(s));
+    ResetTurn(s);
+}
+
+void TwoPlayerGame::TwoPlayerTwentyOne(Outcome& outcome)
+{
+    GameState& s = state_;
+    const TwentyOneScore score = ScoreTwentyOne(s);
+    AddMessage(outcome, s, {GameMessage::Kind::TwentyOne});
+    TakeTurnedCardsOff(s.board);
+    s.turnPoints = score.cardCountBonus;
+    // The hands count for the player who made them.
+    PlayerRecord& seat = s.seats[s.currentPlayer == 2 ? 1 : 0];
+    for (HandKind kind : score.hands)
+        AddCapped(seat.versusHands[static_cast<int>(kind)], 1);
+    AddBonusPanel(outcome, s, score);
+    // The player who made the 21 keeps the turn.
+    AddCapped(s.scores[s.currentPlayer - 1], score.points());
+    ResetTurn(s);
+    CheckTwoPlayerGameEnd(outcome);
+}
+
+void TwoPlayerGame::TwoPlayerStop(Outcome& outcome)
+{
+    GameState& s = state_;
+    TakeTurnedCardsOff(s.board);
+    CheckTwoPlayerGameEnd(outcome);
+    if (s.gameOver)
+        return; // the stop that takes the last cards scores nothing
+
+    const StopScore stop = ScoreStop(s.cardTotal);
+    s.turnPoints = stop.points;
+    if (stop.fifteenOrLess) {
+        ChangePlayer(); // the points go to the opponent
+        AddCapped(s.scores[s.currentPlayer - 1], stop.points);
+        AddMessage(outcome, s, {GameMessage::Kind::StopFifteenOrLess, s.cardTotal, stop.points});
+    } else {
+        AddCapped(s.scores[s.currentPlayer - 1], stop.points);
+        AddMessage(outcome, s, {GameMessage::Kind::Stop, s.cardTotal, stop.points});
+    }
+    ResetTurn(s);
+}
+
+void TwoPlayerGame::ChangePlayer()
+{
+    state_.currentPlayer = state_.currentPlayer == 1 ? 2 : 1;
+}
+
+void TwoPlayerGame::CheckTwoPlayerGameEnd(Outcome& outcome)
+{
+    GameState& s = state_;
+    if (CardsLeftOnTable(s.board))
+        return;
+
+    // The player whose turn it is has taken the last card.
     AddCapped(s.scores[s.currentPlayer - 1], 30);
-    ShowScores(game, driver);
-    game.screen.showMessage("最後の一枚をとったので３０ポイント入ります。");
+    AddMessage(outcome, s, {GameMessage::Kind::LastCard});
 
     PlayerRecord& first = s.seats[0];
     PlayerRecord& second = s.seats[1];
     if (s.scores[0] > s.scores[1]) {
-        game.screen.showMessage("プレイヤー１の勝ちです");
+        AddMessage(outcome, s, {GameMessage::Kind::Winner, 0, 0, 0});
         AddCapped(first.wins, 1);
         AddCapped(second.losses, 1);
     } else if (s.scores[1] > s.scores[0]) {
-        game.screen.showMessage("プレイヤー２の勝ちです");
+        AddMessage(outcome, s, {GameMessage::Kind::Winner, 0, 0, 1});
         AddCapped(second.wins, 1);
         AddCapped(first.losses, 1);
     } else {
-        game.screen.showMessage("引き分けです");
+        AddMessage(outcome, s, {GameMessage::Kind::Draw});
         AddCapped(first.draws, 1);
         AddCapped(second.draws, 1);
     }
@@ -74,72 +173,5 @@ void CheckTwoPlayerGameEnd(GameContext& game, GameDriver& driver)
             record.versusAverage = ClampToInt16(average);
         }
     }
-    game.files.writePlayerRecords(s.seats[0], s.seats[1]);
-
     s.gameOver = true;
-    driver.table().closeWindow();
-    game.screen.showMainMenu();
-}
-
-std::string TwoPlayerFacePath(const std::string& cardFolder, int imageNumber)
-{
-    return cardFolder + "card" + std::to_string(imageNumber) + ".gif";
-}
-
-void TwoPlayerMenuTitle(GameContext& game, GameDriver& driver)
-{
-    if (!game.screen.askYesNo("結果を保存せずに戻ります。よろしいですか？"))
-        return;
-    driver.table().closeWindow();
-    DealTwoPlayerTable(game, driver);
-    game.screen.showMainMenu();
-}
-
-void TwoPlayerMenuEnd(GameContext& game)
-{
-    if (!game.screen.askYesNo("このゲーム結果は保存されませんがよろしいですか？"))
-        return;
-    game.screen.closeCardSound(CardSoundPath(game.programFolder));
-    game.files.saveSettings();
-    game.screen.endProgram();
-}
-
-void GameWindowUnload(GameContext& game)
-{
-    game.screen.closeCardSound(CardSoundPath(game.programFolder));
-    game.screen.showMainMenu();
-}
-
-std::string TwoPlayerGame::facePath(const Card& card) const
-{
-    return TwoPlayerFacePath(game_.state.settings.cardFolder, card.imageNumber);
-}
-
-int TwoPlayerGame::scoringSeat() const
-{
-    // The player who made the 21 keeps the turn.
-    return game_.state.currentPlayer - 1;
-}
-
-HandCounters& TwoPlayerGame::handCounters()
-{
-    return game_.state.seats[game_.state.currentPlayer == 2 ? 1 : 0].versusHands;
-}
-
-void TwoPlayerGame::bust() { TwoPlayerBust(game_, *this); }
-void TwoPlayerGame::twentyOne() { TwoPlayerTwentyOne(game_, *this); }
-void TwoPlayerGame::finishCard(bool recounted) { FinishTwoPlayerCard(game_, *this, recounted); }
-void TwoPlayerGame::showScores() { ShowScores(game_, *this); }
-void TwoPlayerGame::changePlayer() { ChangePlayer(game_, *this); }
-void TwoPlayerGame::checkGameEnd() { CheckTwoPlayerGameEnd(game_, *this); }
-
-int TwoPlayerGame::lastSelectableId() const
-{
-    // Paging reaches every registered player.
-    return std::numeric_limits<std::int16_t>::max();
-}
-
-void TwoPlayerGame::playersSeated()
-{
-    // The table was dealt when ＳＴＡＲＴ opened the selection.
 }

@@ -32,6 +32,15 @@ struct FileError {
     std::string what;
 };
 
+// A file that could not be written: its path and the error number the
+// system gave (errno), from which the player is told why.
+struct FailedWrite {
+    std::string path;
+    int errorNumber = 0;
+
+    bool operator==(const FailedWrite&) const = default;
+};
+
 // Replaces the file at path with bytes. On failure the old file is left as it
 // was, no temporary file is left behind, and error (when given) says why.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, FileError* error = nullptr);

@@ -2,8 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/DelimitedTextFile.h"
-#include "rules/GameContext.h"
-#include "shell/SaveFailedMessage.h"
+#include "rules/Int16.h"
 
 #include <charconv>
 #include <filesystem>
@@ -104,41 +103,35 @@ std::optional<std::int16_t> HighestPlayerFileId(const std::string& dataFolder)
     return highest;
 }
 
-bool ReadPlayerRecord(GameContext& game, std::int16_t id)
+std::optional<PlayerRecord> ReadPlayerRecord(const std::string& dataFolder, std::int16_t id)
 {
-    auto file = DelimitedTextFile::read(PlayerFilePath(game.dataFolder, id));
-    return file && ParsePlayerRecord(*file, game.state.browsedRecord);
+    auto file = DelimitedTextFile::read(PlayerFilePath(dataFolder, id));
+    PlayerRecord record;
+    if (!file || !ParsePlayerRecord(*file, record))
+        return std::nullopt;
+    return record;
 }
 
-bool WritePlayerRecord(GameContext& game, const PlayerRecord& record)
+std::optional<FailedWrite> WritePlayerRecord(const std::string& dataFolder, const PlayerRecord& record)
 {
-    const std::string path = PlayerFilePath(game.dataFolder, record.playerId);
+    const std::string path = PlayerFilePath(dataFolder, record.playerId);
     FileError error;
     if (PlayerRecordLine(record).write(path, &error))
-        return true;
-    game.screen.showMessage(SaveFailedMessage(path, error.number));
-    return false;
+        return std::nullopt;
+    return FailedWrite{path, error.number};
 }
 
-bool WritePlayerRecords(GameContext& game, std::span<const PlayerRecord> records)
+std::vector<FailedWrite> WritePlayerRecords(const std::string& dataFolder, std::span<const PlayerRecord> records)
 {
     std::vector<FileToWrite> files;
     for (const PlayerRecord& record : records)
-        files.push_back({PlayerFilePath(game.dataFolder, record.playerId), PlayerRecordLine(record).line()});
+        files.push_back({PlayerFilePath(dataFolder, record.playerId), PlayerRecordLine(record).line()});
     std::vector<FileError> errors;
     const std::vector<bool> written = WriteFilesAtomically(files, &errors);
-    bool all = true;
+    std::vector<FailedWrite> failed;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!written[i]) {
-            game.screen.showMessage(SaveFailedMessage(files[i].path, errors[i].number));
-            all = false;
-        }
+        if (!written[i])
+            failed.push_back({files[i].path, errors[i].number});
     }
-    return all;
-}
-
-void FillSeat(GameState& state, int seat)
-{
-    state.seats[seat] = state.browsedRecord;
-    AddCapped(state.seats[seat].versusGames, 1);
+    return failed;
 }

@@ -1,18 +1,18 @@
 #pragma once
 // A registered player's file in the data folder, "Flipstakes" + ID + ".tsd":
 // one line of the record's 31 fields, the name in double quotes and 30
-// numbers; and the seats that records are copied into.
+// numbers.
 
-#include "players/PlayerRecord.h"
+#include "games/PlayerRecord.h"
+#include "platform/AtomicFile.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-struct GameContext;
-struct GameState;
 class DelimitedTextFile;
 
 // The name cut to its first kMaxNameCharacters characters (code points of
@@ -36,21 +36,17 @@ std::optional<std::int16_t> PlayerIdOfFileName(std::string_view fileName);
 // nothing when there is none.
 std::optional<std::int16_t> HighestPlayerFileId(const std::string& dataFolder);
 
-// Reads the player file of id into browsedRecord. False when there is no
-// readable record under this ID; browsedRecord is then left as it was.
-bool ReadPlayerRecord(GameContext& game, std::int16_t id);
+// The record in the player file of id, or nothing when there is no
+// readable record under this ID.
+std::optional<PlayerRecord> ReadPlayerRecord(const std::string& dataFolder, std::int16_t id);
 
-// Replaces the player's file with the record, safely. A failed write is
-// reported to the player with a message naming the file and the reason, and
-// returns false.
-bool WritePlayerRecord(GameContext& game, const PlayerRecord& record);
+// Replaces the player's file with the record, safely; the failed write when
+// it could not be written.
+std::optional<FailedWrite> WritePlayerRecord(const std::string& dataFolder, const PlayerRecord& record);
 
 // Replaces the files of the players of a game together, at its end: every
 // file is written before the first replaces the old one, and then they are
 // renamed one right after the other (WriteFilesAtomically). A file that
-// could not be written is reported as WritePlayerRecord reports it, and the
-// others are still replaced; true when every one was.
-bool WritePlayerRecords(GameContext& game, std::span<const PlayerRecord> records);
-
-// seats(seat) becomes a copy of browsedRecord, then its versusGames rises by 1.
-void FillSeat(GameState& state, int seat);
+// could not be written is left as it was and the others are still
+// replaced; the failed writes, in the order of the records.
+std::vector<FailedWrite> WritePlayerRecords(const std::string& dataFolder, std::span<const PlayerRecord> records);

@@ -3,8 +3,8 @@
 #include "platform/DelimitedTextFile.h"
 #include "players/UnreadablePlayerFile.h"
 #include "players/PlayerRecordFile.h"
-#include "rules/GameContext.h"
 #include "rules/Int16.h"
+#include "shell/SaveFailedMessage.h"
 #include "shell/SettingsFile.h"
 
 namespace {
@@ -37,37 +37,53 @@ std::string NameAsKept(std::string_view name)
     return NameWithinLimit(kept);
 }
 
-bool RegisterPlayer(GameContext& game, const std::string& name)
+namespace {
+
+void SaveSettingsTelling(const std::string& dataFolder, const GameSettings& settings, Registration& registration)
 {
-    GameState& s = game.state;
+    if (const auto failed = SaveSettings(dataFolder, settings))
+        registration.messages.push_back(SaveFailedMessage(*failed));
+}
+
+} // namespace
+
+Registration RegisterPlayer(const std::string& dataFolder, GameSettings& settings, std::int16_t id,
+    const std::string& name)
+{
+    Registration registration;
     // Registration is open only where no record could be read. The file is
     // read again first: written meanwhile (by another copy of the game on
     // the same folder, by hand), it now holds a player, who is shown as a ≫
     // step would show them, and nothing is registered or moved aside.
-    if (ReadPlayerRecord(game, s.browsedId)) {
-        if (s.browsedId >= s.settings.nextPlayerId) {
-            s.settings.nextPlayerId = s.browsedId;
-            AddCapped(s.settings.nextPlayerId, 1);
-            SaveSettings(game);
+    if (auto found = ReadPlayerRecord(dataFolder, id)) {
+        registration.result = Registration::Result::FoundThere;
+        registration.record = *found;
+        if (id >= settings.nextPlayerId) {
+            settings.nextPlayerId = id;
+            AddCapped(settings.nextPlayerId, 1);
+            SaveSettingsTelling(dataFolder, settings, registration);
         }
-        return true;
+        return registration;
     }
-    const PlayerRecord record = NewPlayerRecord(NameAsKept(name), s.browsedId);
+    const PlayerRecord record = NewPlayerRecord(NameAsKept(name), id);
     // A file still at this ID is one the game cannot read: it is kept, not
     // written over.
-    const std::string path = PlayerFilePath(game.dataFolder, record.playerId);
+    const std::string path = PlayerFilePath(dataFolder, record.playerId);
     const SetAsideOutcome aside = SetAsideUnreadableFile(path);
     if (aside.kind == SetAsideOutcome::Kind::Failed) {
-        game.screen.showMessage(SetAsideFailedMessage(path));
-        return false;
+        registration.messages.push_back(SetAsideFailedMessage(path));
+        return registration;
     }
     if (aside.kind == SetAsideOutcome::Kind::Moved)
-        game.screen.showMessage(SetAsideMessage(path, aside.movedTo));
-    if (!WritePlayerRecord(game, record))
-        return false;
-    s.browsedRecord = record;
-    if (s.browsedId == s.settings.nextPlayerId)
-        AddCapped(s.settings.nextPlayerId, 1);
-    SaveSettings(game);
-    return true;
+        registration.messages.push_back(SetAsideMessage(path, aside.movedTo));
+    if (const auto failed = WritePlayerRecord(dataFolder, record)) {
+        registration.messages.push_back(SaveFailedMessage(*failed));
+        return registration;
+    }
+    registration.result = Registration::Result::Registered;
+    registration.record = record;
+    if (id == settings.nextPlayerId)
+        AddCapped(settings.nextPlayerId, 1);
+    SaveSettingsTelling(dataFolder, settings, registration);
+    return registration;
 }

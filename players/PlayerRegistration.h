@@ -4,10 +4,13 @@
 // own file; registering at nextPlayerId moves it on by one, and the settings
 // are written on every registration.
 
+#include "games/PlayerRecord.h"
+#include "shell/GameSettings.h"
+
+#include <cstdint>
 #include <string>
 #include <string_view>
-
-struct GameContext;
+#include <vector>
 
 // Whether the name box and a registration drop the character (a Unicode
 // code point): what the player file cannot hold (DelimitedTextFile::canHold:
@@ -21,13 +24,26 @@ bool IsDroppedFromNames(char32_t c);
 // (NameWithinLimit).
 std::string NameAsKept(std::string_view name);
 
-// Registers name under browsedId; browsedRecord becomes the new record. The
-// file at that ID is read again first: when it now reads, browsedRecord
-// becomes the player found there, nothing is registered (nextPlayerId moves
-// past that ID) and the result is true as well. A file already at that ID,
+// What a registration did.
+struct Registration {
+    enum class Result {
+        Registered, // the new player's file is written
+        FoundThere, // the file at the ID reads now: that player is shown instead
+        Stopped,    // nothing registered: an unreadable file could not be moved, or the write failed
+    };
+    Result result = Result::Stopped;
+    PlayerRecord record;               // the player registered or found
+    std::vector<std::string> messages; // what the player is told, in order
+};
+
+// Registers name under the free ID id. The file at that ID is read again
+// first: when it now reads, that player is found there, nothing is
+// registered and nextPlayerId moves past the ID. A file already at that ID,
 // which the game still cannot read, is first moved aside
-// (UnreadablePlayerFile.h) and the player is told. False when that file
-// could not be moved or the player's file could not be written (the player
-// has been told either way); browsedRecord and the settings then stay as
-// they were.
-bool RegisterPlayer(GameContext& game, const std::string& name);
+// (UnreadablePlayerFile.h) and the player is told. Registering at
+// nextPlayerId moves it on by one, and the settings are written on every
+// registration. Stopped when that file could not be moved or the player's
+// file could not be written (the messages say why); the settings then stay
+// as they were.
+Registration RegisterPlayer(const std::string& dataFolder, GameSettings& settings, std::int16_t id,
+    const std::string& name);

@@ -1,29 +1,33 @@
 #include "players/PlayerSelection.h"
 
 #include "players/PlayerRecordFile.h"
-#include "rules/GameContext.h"
-#include "rules/GameDriver.h"
+#include "rules/Int16.h"
+#include "texts/Catalogue.h"
 
-PlayerSelection::PlayerSelection(GameContext& game, GameDriver& driver) : game_(game), driver_(driver) {}
+#include <utility>
 
-void PlayerSelection::load()
+void FillSeat(SelectionState& state, int seat)
 {
-    GameState& s = game_.state;
-    s.seats[0].playerId = kNoPlayerSeatedId;
-    s.seatsFilled = 0;
-    s.browsedId = 0;
-    if (ReadPlayerRecord(game_, 0))
-        showBrowsedPlayer();
-    else
-        showNoPlayer();
+    state.seats[seat] = state.browsedRecord;
+    AddCapped(state.seats[seat].versusGames, 1);
+}
+
+SelectionView DesignSelectionView()
+{
+    SelectionView view;
+    view.id = Say(Texts::IdDesign);
+    view.playerName = Say(Texts::PlayerNameDesign);
+    view.battle = Say(Texts::BattleDesign);
+    view.hiScore = Say(Texts::HighScoreDesign);
+    return view;
 }
 
 std::string SelectionSpokenText(const SelectionView& view)
 {
-    std::string text = "ID " + view.id + " " + view.playerName + " " + view.battle + " 最高得点 " + view.hiScore;
-    if (!view.selectEnabled)
-        text += view.joinupEnabled ? "。登録されていないので決定できません" : "。選ばれているので決定できません";
-    return text;
+    const std::string shown = Say(Texts::ShownPlayer, {view.id, view.playerName, view.battle, view.hiScore});
+    if (view.selectEnabled)
+        return shown;
+    return Say(view.joinupEnabled ? Texts::CannotSelectFree : Texts::CannotSelectSeated, {shown});
 }
 
 namespace {
@@ -31,58 +35,74 @@ namespace {
 std::string SeatName(int seat, int seatCount)
 {
     if (seatCount == 1)
-        return "プレイヤー";
-    return seat == 0 ? "プレイヤー１" : "プレイヤー２";
+        return Say(Texts::SeatOfOne);
+    return Say(seat == 0 ? Texts::SeatOne : Texts::SeatTwo);
 }
 
 } // namespace
 
 std::string SeatPromptSpokenText(int seat, int seatCount)
 {
-    return SeatName(seat, seatCount) + "を選んでください";
+    return Say(Texts::ChooseSeat, {SeatName(seat, seatCount)});
 }
 
 std::string SeatTakenSpokenText(int seat, int seatCount, const std::string& name)
 {
-    return SeatName(seat, seatCount) + "は " + name + " に決まりました";
+    return Say(Texts::SeatTaken, {SeatName(seat, seatCount), name});
 }
 
-int PlayerSelection::seatToFill() const
+std::string SeatTakenThenPromptSpokenText(int seat, int seatCount, const std::string& name)
 {
-    return game_.state.seatsFilled;
+    return Say(Texts::SeatTakenThenChoose,
+        {SeatTakenSpokenText(seat, seatCount, name), SeatPromptSpokenText(seat + 1, seatCount)});
 }
 
-int PlayerSelection::seatCount() const
+PlayerSelection::PlayerSelection(std::string dataFolder, const GameSettings& settings, int seatCount,
+    int lastSelectableId)
+    : dataFolder_(std::move(dataFolder)), settings_(settings), seatCount_(seatCount), lastSelectableId_(lastSelectableId)
 {
-    return driver_.seatCount();
+}
+
+void PlayerSelection::load()
+{
+    state_.seats[0].playerId = kNoPlayerSeatedId;
+    state_.seatsFilled = 0;
+    state_.browsedId = 0;
+    if (auto record = ReadPlayerRecord(dataFolder_, 0)) {
+        state_.browsedRecord = *record;
+        showBrowsedPlayer();
+    } else {
+        showNoPlayer();
+    }
 }
 
 void PlayerSelection::back()
 {
-    if (game_.state.browsedId == 0)
+    if (state_.browsedId == 0)
         return;
     step(false);
 }
 
 void PlayerSelection::next()
 {
-    const GameState& s = game_.state;
-    if (s.browsedId + 1 > s.settings.nextPlayerId)
+    if (state_.browsedId + 1 > settings_.nextPlayerId)
         return;
     // The one-player selection never passes ID 61.
-    if (s.browsedId >= driver_.lastSelectableId())
+    if (state_.browsedId >= lastSelectableId_)
         return;
     step(true);
 }
 
 void PlayerSelection::step(bool forward)
 {
-    GameState& s = game_.state;
+    SelectionState& s = state_;
     s.browsedId = static_cast<std::int16_t>(s.browsedId + (forward ? 1 : -1));
-    if (!ReadPlayerRecord(game_, s.browsedId)) {
+    auto record = ReadPlayerRecord(dataFolder_, s.browsedId);
+    if (!record) {
         showNoPlayer();
         return;
     }
+    s.browsedRecord = *record;
     showBrowsedPlayer();
     // The player already in seat 0 cannot take seat 1 as well.
     if (s.seats[0].playerId == s.browsedRecord.playerId) {
@@ -96,43 +116,40 @@ void PlayerSelection::step(bool forward)
 
 bool PlayerSelection::select()
 {
-    GameState& s = game_.state;
+    SelectionState& s = state_;
     if (!view_.selectEnabled)
         return false;
-    if (driver_.seatCount() == 1) {
+    if (seatCount_ == 1) {
         // The one seat is always seat 0: seatsFilled stays 0 and 決定 keeps
         // its state, for the window closes at once.
         FillSeat(s, 0);
-        driver_.playersSeated();
         return true;
     }
     FillSeat(s, s.seatsFilled);
     s.seatsFilled += 1;
     view_.selectEnabled = false;
-    if (s.seatsFilled < driver_.seatCount())
-        return false;
-    driver_.playersSeated();
-    return true;
+    return s.seatsFilled >= seatCount_;
 }
 
-void PlayerSelection::showRegisteredPlayer()
+void PlayerSelection::showRegisteredPlayer(const PlayerRecord& record)
 {
+    state_.browsedRecord = record;
     showBrowsedPlayer();
     // The player found where a registration was asked for may be the one
     // in seat 0, should the file say so.
-    if (game_.state.seats[0].playerId == game_.state.browsedRecord.playerId)
+    if (state_.seats[0].playerId == state_.browsedRecord.playerId)
         view_.selectEnabled = false;
 }
 
 void PlayerSelection::showBrowsedPlayer()
 {
-    const PlayerRecord& record = game_.state.browsedRecord;
+    const PlayerRecord& record = state_.browsedRecord;
     view_.joinupEnabled = false;
     view_.selectEnabled = true;
     view_.playerName = record.playerName;
-    view_.id = std::to_string(game_.state.browsedId);
-    view_.battle = std::to_string(record.wins) + "勝　" + std::to_string(record.losses) + "負　"
-        + std::to_string(record.draws) + "分";
+    view_.id = std::to_string(state_.browsedId);
+    view_.battle = Say(Texts::Battle,
+        {std::to_string(record.wins), std::to_string(record.losses), std::to_string(record.draws)});
     view_.hiScore = std::to_string(record.versusHighScore);
 }
 
@@ -140,8 +157,8 @@ void PlayerSelection::showNoPlayer()
 {
     view_.selectEnabled = false;
     view_.joinupEnabled = true;
-    view_.playerName = "登録データなし";
-    view_.id = std::to_string(game_.state.browsedId);
-    view_.battle = "０勝　０負　０分";
-    view_.hiScore = "0";
+    view_.playerName = Say(Texts::NoPlayer);
+    view_.id = std::to_string(state_.browsedId);
+    view_.battle = Say(Texts::NoBattle);
+    view_.hiScore = std::to_string(0);
 }

@@ -5,28 +5,45 @@
 // registered under it, or registered with 登録 when it is free. Paging runs
 // from ID 0 to nextPlayerId; the one-player window stops at ID 61.
 
+#include "games/PlayerRecord.h"
+#include "shell/GameSettings.h"
+
+#include <array>
 #include <cstdint>
 #include <string>
-
-struct GameContext;
-class GameDriver;
 
 // The ID that seat 0 holds while nobody is seated there yet. Player IDs are
 // never negative, so no registered player can be mistaken for it.
 constexpr std::int16_t kNoPlayerSeatedId = -1;
 
+// What the selection keeps: the ID shown and the record read there, and the
+// seats filled so far.
+struct SelectionState {
+    std::int16_t browsedId = 0;
+    PlayerRecord browsedRecord;
+    std::array<PlayerRecord, 2> seats{};
+    std::int16_t seatsFilled = 0;
+
+    bool operator==(const SelectionState&) const = default;
+};
+
+// seats(seat) becomes a copy of browsedRecord, then its versusGames rises by 1.
+void FillSeat(SelectionState& state, int seat);
+
 // What the selection window shows.
 struct SelectionView {
-    std::string id = "０";                    // lblID
-    std::string playerName = "プレイヤーネーム"; // lblPlayerName
-    std::string battle = "ｎ勝　ｍ負　ｌ分";     // lblBattle
-    std::string hiScore = "点";               // lblHiScore
-    bool selectEnabled = true;                // lblSelect, 決定
-    bool selectYellow = false;                // lblSelect's text: yellow, or black
-    bool joinupEnabled = true;                // lblJoinup, 登録
+    std::string id;         // lblID
+    std::string playerName; // lblPlayerName
+    std::string battle;     // lblBattle
+    std::string hiScore;    // lblHiScore
+    bool selectEnabled = true;  // lblSelect, 決定
+    bool selectYellow = false;  // lblSelect's text: yellow, or black
+    bool joinupEnabled = true;  // lblJoinup, 登録
 
     bool operator==(const SelectionView&) const = default;
 };
+// The window as it is first laid out, before a player is read.
+SelectionView DesignSelectionView();
 
 // The shown player as a screen reader reads it, the labels in their order:
 // "ID 3 あきら 3勝　1負　0分 最高得点 214". While 決定 is disabled (a disabled
@@ -42,36 +59,43 @@ std::string SelectionSpokenText(const SelectionView& view);
 std::string SeatPromptSpokenText(int seat, int seatCount);
 // Who took a seat with 決定: "プレイヤー１は Aoi に決まりました".
 std::string SeatTakenSpokenText(int seat, int seatCount, const std::string& name);
+// Who took a seat, and which seat is to be filled next.
+std::string SeatTakenThenPromptSpokenText(int seat, int seatCount, const std::string& name);
 
 class PlayerSelection {
 public:
-    // The selection of the game's players: the two-player game's for
-    // frmSelect, the one-player game's for frmSelect1.
-    PlayerSelection(GameContext& game, GameDriver& driver);
+    // The selection of a game of seatCount seats whose paging stops at
+    // lastSelectableId, among the players' files in the data folder, up to
+    // the settings' next ID.
+    PlayerSelection(std::string dataFolder, const GameSettings& settings, int seatCount, int lastSelectableId);
 
     void load();     // the window opens: ID 0, nobody seated
     void back();     // ≪
     void next();     // ≫
-    // 決定: seats the shown player. True when the game is to start: every
-    // seat is filled (the second of the two-player game, or the one seat of
-    // the one-player game, whose table is then dealt).
+    // 決定: seats the shown player. True when every seat is filled (the
+    // second of the two-player game, or the one seat of the one-player
+    // game): the seats are then the game's players.
     bool select();
-    // After a registration: shows the new player, ready to be seated, or the
-    // player found at the ID instead (RegisterPlayer).
-    void showRegisteredPlayer();
+    // After a registration: shows the player registered, ready to be
+    // seated, or the player found at the ID instead (RegisterPlayer).
+    void showRegisteredPlayer(const PlayerRecord& record);
 
     const SelectionView& view() const { return view_; }
-    GameDriver& driver() const { return driver_; }
+    const SelectionState& state() const { return state_; }
+    const std::array<PlayerRecord, 2>& seats() const { return state_.seats; }
     // The seat 決定 fills next (from 0), and the game's number of seats.
-    int seatToFill() const;
-    int seatCount() const;
+    int seatToFill() const { return state_.seatsFilled; }
+    int seatCount() const { return seatCount_; }
 
 private:
     void step(bool forward);
     void showBrowsedPlayer();
     void showNoPlayer();
 
-    GameContext& game_;
-    GameDriver& driver_;
-    SelectionView view_;
+    std::string dataFolder_;
+    const GameSettings& settings_;
+    int seatCount_;
+    int lastSelectableId_;
+    SelectionState state_;
+    SelectionView view_ = DesignSelectionView();
 };

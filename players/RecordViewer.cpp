@@ -1,12 +1,13 @@
 #include "players/RecordViewer.h"
 
 #include "players/PlayerRecordFile.h"
-#include "rules/GameContext.h"
+#include "texts/Catalogue.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -22,68 +23,101 @@ int Sum(const std::array<std::int16_t, kHandKindCount>& counters)
 
 } // namespace
 
+RecordView DesignRecordView()
+{
+    RecordView v;
+    v.id = "0";
+    v.playerName = Say(Texts::RecordPlayerNameDesign);
+    v.soloGames = v.versusGames = Say(Texts::GamesDesign);
+    v.battle = Say(Texts::RecordBattleDesign);
+    v.soloHighScore = v.versusHighScore = v.soloAverage = v.average = v.versusAverage = Say(Texts::ScoreDesign);
+    v.soloHandTotal = v.handTotal = v.versusHandTotal = "0";
+    v.soloHands.fill("0");
+    v.hands.fill("0");
+    v.versusHands.fill("0");
+    return v;
+}
+
+const CatalogueText& RecordHandCaption(HandKind kind)
+{
+    switch (kind) {
+    case HandKind::Blackjack: return Texts::Blackjack;
+    case HandKind::ColourFlush: return Texts::ColourFlush;
+    case HandKind::HighCard: return Texts::HighCard;
+    case HandKind::ThreeSeven: return Texts::ThreeSeven;
+    case HandKind::ShortStraight: return Texts::ShortStraight;
+    case HandKind::RoyalShortStraight: return Texts::RoyalShortStraightCaption;
+    case HandKind::Flush: return Texts::Flush;
+    case HandKind::FourCard: return Texts::FourCard;
+    case HandKind::LongStraight: return Texts::LongStraight;
+    }
+    return Texts::Blackjack;
+}
+
 std::string RecordSpokenText(const RecordView& view)
 {
-    std::string text = "ID " + view.id + " " + view.playerName + " 二人用 " + view.versusGames + " " + view.battle
-        + " 最高得点 " + view.versusHighScore + " 平均得点 " + view.average + " 役がついた回数 " + view.handTotal;
+    std::string text = Say(Texts::RecordSpoken, {view.id, view.playerName, view.versusGames, view.battle,
+        view.versusHighScore, view.average, view.handTotal});
     for (int k = 0; k < kHandKindCount; ++k) {
         if (view.hands[k] != "0")
-            text += std::string(" ") + kRecordHandCaptions[k] + " " + view.hands[k];
+            text += " " + RecordStatisticSpokenName(Say(RecordHandCaption(static_cast<HandKind>(k))), view.hands[k]);
     }
     return text;
 }
 
 std::string RecordStatisticSpokenName(const std::string& caption, const std::string& value)
 {
-    return caption + " " + value;
+    return Say(Texts::Statistic, {caption, value});
 }
 
-RecordViewer::RecordViewer(GameContext& game) : game_(game) {}
+RecordViewer::RecordViewer(std::string dataFolder, const GameSettings& settings)
+    : dataFolder_(std::move(dataFolder)), settings_(settings)
+{
+}
 
 void RecordViewer::load()
 {
-    game_.state.browsedId = 0;
+    browsedId_ = 0;
     step();
 }
 
 void RecordViewer::back()
 {
-    GameState& s = game_.state;
-    if (s.browsedId == 0)
+    if (browsedId_ == 0)
         return;
-    s.browsedId = static_cast<std::int16_t>(s.browsedId - 1);
+    browsedId_ = static_cast<std::int16_t>(browsedId_ - 1);
     step();
 }
 
 void RecordViewer::next()
 {
-    GameState& s = game_.state;
-    if (s.browsedId == s.settings.nextPlayerId)
+    if (browsedId_ == settings_.nextPlayerId)
         return;
-    s.browsedId = static_cast<std::int16_t>(s.browsedId + 1);
+    browsedId_ = static_cast<std::int16_t>(browsedId_ + 1);
     step();
 }
 
 void RecordViewer::step()
 {
-    GameState& s = game_.state;
-    if (!ReadPlayerRecord(game_, s.browsedId)) {
+    auto record = ReadPlayerRecord(dataFolder_, browsedId_);
+    if (!record) {
         showNoRecordStatistics();
         return;
     }
-    s.seats[0] = s.browsedRecord;
+    // Every record read is shown from a copy of its own.
+    shown_ = *record;
     showRecordStatistics();
 }
 
 void RecordViewer::showRecordStatistics()
 {
-    const PlayerRecord& r = game_.state.seats[0];
+    const PlayerRecord& r = shown_;
     RecordView& v = view_;
     v.id = Number(r.playerId);
     v.playerName = r.playerName;
-    v.soloGames = Number(r.soloGames) + "回";
-    v.versusGames = Number(r.versusGames) + "回";
-    v.battle = Number(r.wins) + "勝　" + Number(r.losses) + "敗　" + Number(r.draws) + "分";
+    v.soloGames = Say(Texts::Games, {Number(r.soloGames)});
+    v.versusGames = Say(Texts::Games, {Number(r.versusGames)});
+    v.battle = Say(Texts::RecordBattle, {Number(r.wins), Number(r.losses), Number(r.draws)});
 
     v.soloHighScore = Number(r.soloHighScore);
     v.versusHighScore = Number(r.versusHighScore);
@@ -103,9 +137,9 @@ void RecordViewer::showRecordStatistics()
 void RecordViewer::showNoRecordStatistics()
 {
     RecordView& v = view_;
-    v.id = Number(game_.state.browsedId);
-    v.playerName = "登録データなし";
-    v.battle = "０勝　０敗　０分";
+    v.id = Number(browsedId_);
+    v.playerName = Say(Texts::RecordNoPlayer);
+    v.battle = Say(Texts::RecordNoBattle);
     for (std::string* label : {&v.soloGames, &v.versusGames, &v.soloHighScore, &v.versusHighScore, &v.soloAverage,
              &v.average, &v.versusAverage, &v.soloHandTotal, &v.handTotal, &v.versusHandTotal}) {
         *label = "0";

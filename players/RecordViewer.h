@@ -9,44 +9,46 @@
 // same; the middle column shows the two-player high score and, for the
 // average and the hand counts, both modes together.
 
-#include "players/PlayerRecord.h"
+#include "games/PlayerRecord.h"
+#include "shell/GameSettings.h"
+#include "texts/CatalogueText.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-struct GameContext;
-
 // What the viewer's labels show.
 struct RecordView {
     // Top rows.
-    std::string id = "0";                        // lblID
-    std::string playerName = "プレイヤーネーム";    // lblPlayerName
-    std::string soloGames = "回";                // lblCha1 (hidden)
-    std::string versusGames = "回";              // lblCha2
-    std::string battle = "ｎ勝　ｍ負　ｌ分";        // lblBattle
+    std::string id;              // lblID
+    std::string playerName;      // lblPlayerName
+    std::string soloGames;       // lblCha1 (hidden)
+    std::string versusGames;     // lblCha2
+    std::string battle;          // lblBattle
 
     // The table: one-player (hidden), middle, two-player (hidden).
-    std::string soloHighScore = "点";            // lblHiScore1 (hidden)
-    std::string versusHighScore = "点";          // lblHiScore2
-    std::string soloAverage = "点";              // lblAve1 (hidden)
-    std::string average = "点";                  // lblAve
-    std::string versusAverage = "点";            // lblAve2 (hidden)
-    std::string soloHandTotal = "0";             // lblBonus1 (hidden)
-    std::string handTotal = "0";                 // lblBonus
-    std::string versusHandTotal = "0";           // lblBonus2 (hidden)
+    std::string soloHighScore;   // lblHiScore1 (hidden)
+    std::string versusHighScore; // lblHiScore2
+    std::string soloAverage;     // lblAve1 (hidden)
+    std::string average;         // lblAve
+    std::string versusAverage;   // lblAve2 (hidden)
+    std::string soloHandTotal;   // lblBonus1 (hidden)
+    std::string handTotal;       // lblBonus
+    std::string versusHandTotal; // lblBonus2 (hidden)
     // The nine hand rows in HandKind order: lblBJ1.., lblBJ.., lblBJ2..
-    std::array<std::string, kHandKindCount> soloHands{"0", "0", "0", "0", "0", "0", "0", "0", "0"};
-    std::array<std::string, kHandKindCount> hands{"0", "0", "0", "0", "0", "0", "0", "0", "0"};
-    std::array<std::string, kHandKindCount> versusHands{"0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    std::array<std::string, kHandKindCount> soloHands;
+    std::array<std::string, kHandKindCount> hands;
+    std::array<std::string, kHandKindCount> versusHands;
 
     bool operator==(const RecordView&) const = default;
 };
+// The window as it is first laid out, before a record is read: the ID 0,
+// the captions' placeholders and zeros.
+RecordView DesignRecordView();
 
-// The captions of the nine hand rows, in HandKind order, as the viewer
-// shows them.
-inline constexpr std::array<const char*, kHandKindCount> kRecordHandCaptions = {"ブラックジャック", "フらッシュ",
-    "ハイカード", "スリーセブン", "ショートストレート", "ロイヤルショート", "フラッシュ", "フォーカード", "ロングストレート"};
+// The caption of a hand's row, as the viewer shows it (the Royal Short
+// Straight shortened to ロイヤルショート).
+const CatalogueText& RecordHandCaption(HandKind kind);
 
 // The shown player's statistics as a screen reader hears them after each
 // page, the visible ones in the order the eye reads them, the hands made
@@ -60,21 +62,29 @@ std::string RecordStatisticSpokenName(const std::string& caption, const std::str
 
 class RecordViewer {
 public:
-    explicit RecordViewer(GameContext& game);
+    // Pages through the players' files in the data folder, up to the
+    // settings' next ID.
+    RecordViewer(std::string dataFolder, const GameSettings& settings);
 
     void load(); // Form_Load: ID 0
     void back(); // ≪: one ID down, unless at 0
     void next(); // ≫: one ID up, unless at nextPlayerId
 
     const RecordView& view() const { return view_; }
+    std::int16_t browsedId() const { return browsedId_; }
+    // The record the labels show: a copy of the last one read.
+    const PlayerRecord& shown() const { return shown_; }
 
 private:
     void step();
     void showRecordStatistics();
     void showNoRecordStatistics();
 
-    GameContext& game_;
-    RecordView view_;
+    std::string dataFolder_;
+    const GameSettings& settings_;
+    std::int16_t browsedId_ = 0;
+    PlayerRecord shown_; // the record last read, which the labels show
+    RecordView view_ = DesignRecordView();
 };
 
 // The average score of a record: both total scores over both game counts,

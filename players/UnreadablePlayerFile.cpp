@@ -1,5 +1,7 @@
 #include "players/UnreadablePlayerFile.h"
 
+#include "texts/Catalogue.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -70,11 +72,10 @@ SetAsideOutcome SetAsideUnreadableFile(const std::string& path)
 
 std::string SetAsideMessage(const std::string& path, const std::string& movedTo)
 {
-    return "「" + path + "」は読めないファイルだったため、同じフォルダに「" + FileNameOf(movedTo)
-        + "」という名前で残しました。";
+    return Say(Texts::UnreadableFileKept, {path, FileNameOf(movedTo)});
 }
 
 std::string SetAsideFailedMessage(const std::string& path)
 {
-    return "「" + path + "」は読めないファイルですが、別の名前で残せなかったため、登録をやめました。";
+    return Say(Texts::UnreadableFileStuck, {path});
 }

@@ -1,5 +1,7 @@
 #include "qt/QtDataFolderLock.h"
 
+#include "texts/Catalogue.h"
+
 #include "qt/QtModal.h"
 #include "platform/TextEncoding.h"
 
@@ -56,7 +58,7 @@ void LeaveEndingSignals()
 
 QString GameAlreadyRunningMessage()
 {
-    return QString::fromUtf8("Flipstakes はすでに起動しています。");
+    return QString::fromStdString(Say(Texts::AlreadyRunning));
 }
 
 std::string DataFolderLockPath(const std::string& dataFolder)

@@ -10,41 +10,39 @@
 // player who made the 21 keeps the turn; in the one-player game the 21 also
 // gives han + 3 lives.
 
-#include <cstdint>
-#include <string>
+#include "rules/HandKind.h"
+#include "rules/TableState.h"
 
-struct GameContext;
-class GameDriver;
+#include <cstdint>
+
+// The grade of a bonus, from 5 han up; None below.
+enum class BonusGrade : std::int8_t { None, MenGan, HaneMen, BaiMen, SanbaiMen, YakuMen };
 
 struct BonusLevel {
     std::int16_t points = 0;
-    std::string name; // empty below 5 han
+    BonusGrade grade = BonusGrade::None;
+
+    bool operator==(const BonusLevel&) const = default;
 };
 BonusLevel BonusLevelFor(int han);
 
 // 枚数ボーナス for 2 to 11 cards: 10, 10, 20, 20, 20, 32, 48, 96, 160, 320.
 std::int16_t CardCountBonus(int cardCount);
 
-// The texts of the bonus panel's labels, from the state of the running 21.
-struct GameState;
-struct BonusPanelTexts {
-    std::string handNames;   // lblBonusName
-    std::string han;         // lblBonus
-    std::string levelName;   // lblBonusLevel
-    std::string bonusPoints; // lblBonusPoint
-    std::string cardCount;   // lblGetCount
-    std::string cardPoints;  // lblGetPoint
-    std::string total;       // lblTotal
+// What a 21 scores, as the bonus panel shows it.
+struct TwentyOneScore {
+    std::int16_t cardCount = 0;      // the cards turned
+    std::int16_t cardCountBonus = 0; // 枚数ボーナス
+    HandList hands;                  // the hands found, in the order found
+    std::int16_t han = 0;
+    BonusLevel level;
 
-    bool operator==(const BonusPanelTexts&) const = default;
+    // The points the 21 adds to the score: the card-count bonus and the bonus.
+    int points() const { return cardCountBonus + level.points; }
+
+    bool operator==(const TwentyOneScore&) const = default;
 };
-BonusPanelTexts BonusPanelTextsFor(const GameState& state);
 
-// The panel's text as a screen reader reads it: the labels' texts in the
-// order the eye reads them, a space between the labels of a row (an empty
-// one left out) and a line end between the rows, as in
-// "ブラックジャックフラッシュ\n5 役 メンガン 80 点\n2 枚 枚数ボーナス 10 点\n合計 90 点".
-std::string BonusPanelSpokenText(const BonusPanelTexts& texts);
-
-void TwoPlayerTwentyOne(GameContext& game, GameDriver& driver);
-void OnePlayerTwentyOne(GameContext& game, GameDriver& driver);
+// Scores the turned cards of a 21: orders their values (SortTurnedValues),
+// evaluates the hands and grades their han.
+TwentyOneScore ScoreTwentyOne(TableState& table);

@@ -1,148 +1,119 @@
 #include "rules/HandEvaluation.h"
 
-#include "rules/GameState.h"
-
 #include <algorithm>
 #include <array>
 
 namespace {
 
-const std::array<HandInfo, kHandKindCount> kHands = {{
-    {"ブラックジャック", 1},
-    {"フらッシュ", 1}, // the colour flush: hiragana ら
-    {"ハイカード", 2},
-    {"スリーセブン", 3},
-    {"ショートストレート", 3},
-    {"ロイヤルショートストレート", 4},
-    {"フラッシュ", 4}, // the suit flush: katakana ラ
-    {"フォーカード", 5},
-    {"ロングストレート", 6},
-}};
-
-enum class NameRule { Append, Replace };
-
-void AddHand(GameState& s, HandCounters& counters, HandKind kind, NameRule rule)
+int ValueAt(const TableState& table, int slot)
 {
-    const HandInfo& hand = HandInfoOf(kind);
-    s.han = static_cast<std::int16_t>(s.han + hand.han);
-    if (rule == NameRule::Replace)
-        s.handNames = hand.name;
-    else
-        s.handNames += hand.name;
-    AddCapped(counters[static_cast<int>(kind)], 1);
-}
-
-int ValueAt(const GameState& s, int slot)
-{
-    return s.turnCards[slot].value;
+    return table.turnCards[slot].value;
 }
 
 } // namespace
 
-const HandInfo& HandInfoOf(HandKind kind)
+HandList EvaluateHands(const TableState& table)
 {
-    return kHands[static_cast<int>(kind)];
-}
-
-void EvaluateHands(GameState& s, HandCounters& counters)
-{
-    switch (s.turnCardCount) {
+    HandList hands;
+    switch (table.turnCardCount) {
     case 2:
-        CheckBlackjack(s, counters);
+        CheckBlackjack(table, hands);
         break;
     case 3:
-        CheckThreeSeven(s, counters);
-        CheckShortStraight(s, counters);
-        CheckRoyalShortStraight(s, counters);
+        CheckThreeSeven(table, hands);
+        CheckShortStraight(table, hands);
+        CheckRoyalShortStraight(table, hands);
         break;
     case 5:
-        CheckFourCard(s, counters);
-        CheckHighCard(s, counters);
+        CheckFourCard(table, hands);
+        CheckHighCard(table, hands);
         break;
     case 6:
-        CheckLongStraight(s, counters);
+        CheckLongStraight(table, hands);
         break;
     default:
         break;
     }
-    CheckFlush(s, counters);
-    CheckColourFlush(s, counters);
+    const bool flushFound = CheckFlush(table, hands);
+    CheckColourFlush(table, flushFound, hands);
+    return hands;
 }
 
-void CheckBlackjack(GameState& s, HandCounters& counters)
+void CheckBlackjack(const TableState&, HandList& hands)
 {
     // Every two-card 21 is an Ace with a card worth 10.
-    AddHand(s, counters, HandKind::Blackjack, NameRule::Append);
+    hands.add(HandKind::Blackjack);
 }
 
-void CheckThreeSeven(GameState& s, HandCounters& counters)
+void CheckThreeSeven(const TableState& table, HandList& hands)
 {
-    if (ValueAt(s, 0) == 7 && ValueAt(s, 1) == 7 && ValueAt(s, 2) == 7)
-        AddHand(s, counters, HandKind::ThreeSeven, NameRule::Append);
+    if (ValueAt(table, 0) == 7 && ValueAt(table, 1) == 7 && ValueAt(table, 2) == 7)
+        hands.add(HandKind::ThreeSeven);
 }
 
-void CheckShortStraight(GameState& s, HandCounters& counters)
+void CheckShortStraight(const TableState& table, HandList& hands)
 {
-    std::array<int, 3> values = {ValueAt(s, 0), ValueAt(s, 1), ValueAt(s, 2)};
+    std::array<int, 3> values = {ValueAt(table, 0), ValueAt(table, 1), ValueAt(table, 2)};
     std::sort(values.begin(), values.end());
     if (values == std::array<int, 3>{6, 7, 8})
-        AddHand(s, counters, HandKind::ShortStraight, NameRule::Append);
+        hands.add(HandKind::ShortStraight);
 }
 
-void CheckRoyalShortStraight(GameState& s, HandCounters& counters)
+void CheckRoyalShortStraight(const TableState& table, HandList& hands)
 {
-    std::array<std::string, 3> names = {s.turnCards[0].faceName, s.turnCards[1].faceName, s.turnCards[2].faceName};
-    std::sort(names.begin(), names.end());
-    if (names == std::array<std::string, 3>{"Ace", "King", "Queen"})
-        AddHand(s, counters, HandKind::RoyalShortStraight, NameRule::Replace);
+    std::array<FaceName, 3> faces = {table.turnCards[0].faceName, table.turnCards[1].faceName,
+        table.turnCards[2].faceName};
+    std::sort(faces.begin(), faces.end());
+    if (faces == std::array<FaceName, 3>{FaceName::Ace, FaceName::Queen, FaceName::King})
+        hands.add(HandKind::RoyalShortStraight);
 }
 
-void CheckFourCard(GameState& s, HandCounters& counters)
+void CheckFourCard(const TableState& table, HandList& hands)
 {
     for (int v = 2; v <= 5; ++v) {
-        if (ValueAt(s, 0) == v && ValueAt(s, 1) == v && ValueAt(s, 2) == v && ValueAt(s, 3) == v) {
-            AddHand(s, counters, HandKind::FourCard, NameRule::Replace);
+        if (ValueAt(table, 0) == v && ValueAt(table, 1) == v && ValueAt(table, 2) == v && ValueAt(table, 3) == v) {
+            hands.add(HandKind::FourCard);
             return;
         }
     }
     // Four Aces: slot 1 is not looked at.
-    if (ValueAt(s, 0) == 11 && ValueAt(s, 2) == 11 && ValueAt(s, 3) == 11 && ValueAt(s, 4) == 11)
-        AddHand(s, counters, HandKind::FourCard, NameRule::Replace);
+    if (ValueAt(table, 0) == 11 && ValueAt(table, 2) == 11 && ValueAt(table, 3) == 11 && ValueAt(table, 4) == 11)
+        hands.add(HandKind::FourCard);
 }
 
-void CheckHighCard(GameState& s, HandCounters& counters)
+void CheckHighCard(const TableState&, HandList& hands)
 {
-    if (s.handNames != HandInfoOf(HandKind::FourCard).name)
-        AddHand(s, counters, HandKind::HighCard, NameRule::Append);
+    if (!hands.contains(HandKind::FourCard))
+        hands.add(HandKind::HighCard);
 }
 
-void CheckLongStraight(GameState& s, HandCounters& counters)
+void CheckLongStraight(const TableState& table, HandList& hands)
 {
     static const int kOrder[6] = {2, 3, 4, 5, 6, 11};
     for (int i = 0; i < 6; ++i) {
-        if (ValueAt(s, i) != kOrder[i])
+        if (ValueAt(table, i) != kOrder[i])
             return;
     }
-    AddHand(s, counters, HandKind::LongStraight, NameRule::Append);
+    hands.add(HandKind::LongStraight);
 }
 
-void CheckFlush(GameState& s, HandCounters& counters)
+bool CheckFlush(const TableState& table, HandList& hands)
 {
-    for (int j = 0; j + 1 < s.turnCardCount; ++j) {
-        if (s.turnCards[j].suit != s.turnCards[j + 1].suit)
-            return;
+    for (int j = 0; j + 1 < table.turnCardCount; ++j) {
+        if (table.turnCards[j].suit != table.turnCards[j + 1].suit)
+            return false;
     }
-    s.flushFound = true;
-    AddHand(s, counters, HandKind::Flush, NameRule::Append);
+    hands.add(HandKind::Flush);
+    return true;
 }
 
-void CheckColourFlush(GameState& s, HandCounters& counters)
+void CheckColourFlush(const TableState& table, bool flushFound, HandList& hands)
 {
-    if (s.flushFound)
+    if (flushFound)
         return;
-    for (int j = 0; j + 1 < s.turnCardCount; ++j) {
-        if (s.turnCards[j].colour != s.turnCards[j + 1].colour)
+    for (int j = 0; j + 1 < table.turnCardCount; ++j) {
+        if (table.turnCards[j].colour != table.turnCards[j + 1].colour)
             return;
     }
-    AddHand(s, counters, HandKind::ColourFlush, NameRule::Append);
+    hands.add(HandKind::ColourFlush);
 }

@@ -1,8 +1,5 @@
 #pragma once
-// The hands (役) of a 21. Each hand found adds its strength in han, puts its
-// name into handNames and raises the hand's counter among the counters given:
-// those of the player who made it (versusHands in the two-player game,
-// soloHands in the one-player game, as the game being played tells). Which tests run depends on the number of cards:
+// The hands (役) of a 21. Which tests run depends on the number of cards:
 //
 //   2 cards  Blackjack (1)
 //   3 cards  Three Seven (3), Short Straight (3), Royal Short Straight (4)
@@ -12,30 +9,22 @@
 //
 // The tests read the values in the slots that SortTurnedValues leaves, and
 // the suits, colours and face names in the order the cards were turned.
+// Each test that matches adds its hand to the list of hands found.
 
-#include "players/PlayerRecord.h"
+#include "rules/HandKind.h"
+#include "rules/TableState.h"
 
-#include <string>
+// Runs the tests for the turned cards, then the flush tests.
+HandList EvaluateHands(const TableState& table);
 
-struct GameState;
-
-struct HandInfo {
-    const char* name;
-    int han;
-};
-const HandInfo& HandInfoOf(HandKind kind);
-
-// Runs the tests for the turned cards, then the flush tests. Starts from the
-// han, names and flushFound that the state holds (nothing, at a 21).
-void EvaluateHands(GameState& state, HandCounters& counters);
-
-// The single tests, each adding its hand when it matches.
-void CheckBlackjack(GameState& state, HandCounters& counters);
-void CheckThreeSeven(GameState& state, HandCounters& counters);
-void CheckShortStraight(GameState& state, HandCounters& counters);
-void CheckRoyalShortStraight(GameState& state, HandCounters& counters);
-void CheckFourCard(GameState& state, HandCounters& counters);
-void CheckHighCard(GameState& state, HandCounters& counters);
-void CheckLongStraight(GameState& state, HandCounters& counters);
-void CheckFlush(GameState& state, HandCounters& counters);
-void CheckColourFlush(GameState& state, HandCounters& counters);
+// The single tests.
+void CheckBlackjack(const TableState& table, HandList& hands);
+void CheckThreeSeven(const TableState& table, HandList& hands);
+void CheckShortStraight(const TableState& table, HandList& hands);
+void CheckRoyalShortStraight(const TableState& table, HandList& hands);
+void CheckFourCard(const TableState& table, HandList& hands);
+void CheckHighCard(const TableState& table, HandList& hands);
+void CheckLongStraight(const TableState& table, HandList& hands);
+// The suit flush; true when it was found, which keeps the colour flush out.
+bool CheckFlush(const TableState& table, HandList& hands);
+void CheckColourFlush(const TableState& table, bool flushFound, HandList& hands);

@@ -5,16 +5,15 @@
 // the runs leave is filled from the front of the table in deck order. So a
 // deal can make only 51 tables; the scattered grid makes them look mixed.
 
-struct GameContext;
-class GameDriver;
+#include "rules/Deck.h"
+#include "rules/TableState.h"
 
-// Draws the stride and lays the deck onto board(1..52), whose imageNumbers
-// must be 0. Returns the stride.
-int LayDeckOnBoard(GameContext& game);
+// The stride of a uniform random number r in [0, 1): floor(r x 51) + 1. A
+// number outside [0, 1) still gives a stride of 1 to 51.
+int StrideFor(double uniform);
 
-// A new two-player game's table on its window: scores, turn and gameOver reset.
-void DealTwoPlayerTable(GameContext& game, GameDriver& driver);
-// The first table of a one-player game on its window: score 0, 5 lives.
-void DealOnePlayerTable(GameContext& game, GameDriver& driver);
-// A fresh table in a running one-player game: score, lives and turn carry over.
-void RedealOnePlayerTable(GameContext& game, GameDriver& driver);
+// Lays the deck onto board(1..52), whose imageNumbers must be 0.
+void LayDeckOnBoard(Board& board, const Deck& deck, int stride);
+
+// A table dealt with the stride: the board cleared, then the deck laid.
+Board DealtBoard(const Deck& deck, int stride);

@@ -2,13 +2,15 @@
 
 #include "platform/DelimitedTextFile.h"
 #include "platform/ProgramFolder.h"
-#include "rules/GameContext.h"
-#include "rules/TableDeal.h"
+#include "games/TwoPlayerGame.h"
+#include "shell/SaveFailedMessage.h"
 #include "shell/SettingsFile.h"
+#include "texts/Catalogue.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -39,25 +41,33 @@ bool ReadCardBackSet(const std::string& path, std::int16_t& count, std::string& 
     return true;
 }
 
+CardBackChooserView OpeningChooserView()
+{
+    CardBackChooserView view;
+    view.title = Say(Texts::StandardSet);
+    return view;
+}
+
 std::string UnstorableSetFolderMessage(const std::string& setFolder)
 {
-    return "「" + setFolder + "」の名前には設定に書き込めない文字（\" や改行など）が入っているため、"
-           "このフォルダのカードは選べません。";
+    return Say(Texts::UnstorableSetFolder, {setFolder});
 }
 
 std::string CardBackCellSpokenName(int cell, bool showsBack)
 {
-    return "裏の絵 " + std::to_string(cell + 1) + (showsBack ? "" : " なし");
+    return Say(showsBack ? Texts::BackCell : Texts::EmptyBackCell, {std::to_string(cell + 1)});
 }
 
 std::string BackTakenSpokenText(const std::string& setTitle, int cell)
 {
-    return setTitle + "の" + CardBackCellSpokenName(cell, true) + " にしました";
+    return Say(Texts::BackTaken, {setTitle, CardBackCellSpokenName(cell, true)});
 }
 
-CardBackChooser::CardBackChooser(
-    GameContext& game, GameDriver& twoPlayerGame, CardBackChooserState& state, PictureCheck pictureReadable)
-    : game_(game)
+CardBackChooser::CardBackChooser(GameSettings& settings, std::string programFolder, std::string dataFolder,
+    TwoPlayerGame& twoPlayerGame, CardBackChooserState& state, PictureCheck pictureReadable)
+    : settings_(settings)
+    , programFolder_(std::move(programFolder))
+    , dataFolder_(std::move(dataFolder))
     , twoPlayerGame_(twoPlayerGame)
     , state_(state)
     , pictureReadable_(pictureReadable ? std::move(pictureReadable) : FileIsPresent)
@@ -93,24 +103,25 @@ bool CardBackChooser::cellTakesBack(int cell) const
     return cell >= 0 && cell < cellsOfPickedSet_ && view_.cells[cell].kind == CardBackCell::Kind::Back;
 }
 
-bool CardBackChooser::takeBack(int cell, const std::function<void()>& closeChooser)
+CardBackChooser::TakenBack CardBackChooser::takeBack(int cell)
 {
+    TakenBack result;
     if (!cellTakesBack(cell))
-        return false;
+        return result;
     // The settings file has no way to hold such a path: stored, it would
     // read back as another path, or not at all.
     if (!DelimitedTextFile::canHold(state_.backSetFolder)) {
-        game_.screen.showMessage(UnstorableSetFolderMessage(state_.backSetFolder));
-        return false;
+        result.messages.push_back(UnstorableSetFolderMessage(state_.backSetFolder));
+        return result;
     }
-    GameSettings& settings = game_.state.settings;
-    settings.cardBackPath = CardBackPicturePath(state_.backSetFolder, cell);
-    settings.cardFolder = state_.backSetFolder;
+    settings_.cardBackPath = CardBackPicturePath(state_.backSetFolder, cell);
+    settings_.cardFolder = state_.backSetFolder;
     std::error_code ignored;
-    std::filesystem::current_path(game_.programFolder, ignored);
-    SaveSettings(game_);
-    if (closeChooser)
-        closeChooser();
-    DealTwoPlayerTable(game_, twoPlayerGame_);
-    return true;
+    std::filesystem::current_path(programFolder_, ignored);
+    if (const auto failed = SaveSettings(dataFolder_, settings_))
+        result.messages.push_back(SaveFailedMessage(*failed));
+    // The next game shows the new back.
+    twoPlayerGame_.DealTwoPlayerTable();
+    result.taken = true;
+    return result;
 }

@@ -21,13 +21,15 @@
 //   line break, say), which the settings file cannot hold, gives no back: a
 //   click on a cell says so in a message and changes nothing.
 
+#include "shell/GameSettings.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
-struct GameContext;
-class GameDriver;
+class TwoPlayerGame;
 
 constexpr int kCardBackCells = 7; // imgUra(0) to imgUra(6)
 
@@ -64,11 +66,13 @@ struct CardBackCell {
 };
 
 struct CardBackChooserView {
-    std::string title = "スタンダードセット"; // lblTitle
+    std::string title; // lblTitle
     std::array<CardBackCell, kCardBackCells> cells{};
 
     bool operator==(const CardBackChooserView&) const = default;
 };
+// The chooser as it opens: the standard set's title, every cell empty.
+CardBackChooserView OpeningChooserView();
 
 // The message for a set whose folder the settings file cannot hold.
 std::string UnstorableSetFolderMessage(const std::string& setFolder);
@@ -86,10 +90,10 @@ public:
     using PictureCheck = std::function<bool(const std::string& path)>;
 
     // One opening of the chooser: the standard set's title, every cell empty,
-    // whatever set is in use.
-    // The two-player game is dealt afresh when a back is taken.
-    CardBackChooser(GameContext& game, GameDriver& twoPlayerGame, CardBackChooserState& state,
-        PictureCheck pictureReadable = {});
+    // whatever set is in use. A back taken goes into the settings, which are
+    // written to the data folder, and the two-player game is dealt afresh.
+    CardBackChooser(GameSettings& settings, std::string programFolder, std::string dataFolder,
+        TwoPlayerGame& twoPlayerGame, CardBackChooserState& state, PictureCheck pictureReadable = {});
 
     // File1_Click: the set file fileName in the file list's folder. Reads
     // the set and shows its title and backs; cells from the set's count on
@@ -102,20 +106,26 @@ public:
 
     // imgUra_Click: takes the back the cell shows: cardBackPath and
     // cardFolder are set, the working folder becomes the program's folder,
-    // the settings are written, closeChooser closes the window and the
-    // two-player table is dealt afresh. False, with nothing changed, when
-    // the cell shows no back of the picked set, or when the set's folder
-    // cannot be stored in the settings (the player is told why).
-    bool takeBack(int cell, const std::function<void()>& closeChooser);
+    // the settings are written and the two-player table is dealt afresh;
+    // the chooser then closes. Nothing changes when the cell shows no back
+    // of the picked set, or when the set's folder cannot be stored in the
+    // settings (the messages say why).
+    struct TakenBack {
+        bool taken = false;
+        std::vector<std::string> messages; // what the player is told, in order
+    };
+    TakenBack takeBack(int cell);
 
     const CardBackChooserView& view() const { return view_; }
     const CardBackChooserState& state() const { return state_; }
 
 private:
-    GameContext& game_;
-    GameDriver& twoPlayerGame_;
+    GameSettings& settings_;
+    std::string programFolder_;
+    std::string dataFolder_;
+    TwoPlayerGame& twoPlayerGame_;
     CardBackChooserState& state_;
     PictureCheck pictureReadable_;
-    CardBackChooserView view_;
+    CardBackChooserView view_ = OpeningChooserView();
     int cellsOfPickedSet_ = 0; // cells 0 .. this - 1 show the picked set's backs
 };

@@ -1,9 +1,5 @@
 #include "shell/MainMenu.h"
 
-#include "platform/ProgramFolder.h"
-#include "rules/Deck.h"
-#include "rules/GameContext.h"
-#include "shell/SettingsFile.h"
 #include "shell/StrayTemporaryFiles.h"
 
 std::array<bool, 5> MenuEmphasis(MenuEntry underPointer)
@@ -23,23 +19,13 @@ MenuEntry NextMenuEntry(MenuEntry from, bool down)
     return static_cast<MenuEntry>((index + (down ? 1 : kShown - 1)) % kShown);
 }
 
-void MainMenuLoad(GameContext& game, GameDriver& twoPlayerGame)
+LoadedSettings MainMenuLoad(const std::string& programFolder, const std::string& dataFolder)
 {
-    RemoveStrayTemporaryFiles(game.dataFolder);
-    LoadSettings(game);
-    BuildDeck(game, twoPlayerGame);
+    RemoveStrayTemporaryFiles(dataFolder);
+    return LoadSettings(programFolder, dataFolder);
 }
 
-void MainMenuExit(GameContext& game)
+std::optional<FailedWrite> MainMenuUnload(const std::string& dataFolder, const GameSettings& settings)
 {
-    if (!game.screen.askYesNo("終了します。よろしいですか？"))
-        return;
-    MainMenuUnload(game);
-}
-
-void MainMenuUnload(GameContext& game)
-{
-    game.screen.closeCardSound(CardSoundPath(game.programFolder));
-    SaveSettings(game);
-    game.screen.endProgram();
+    return SaveSettings(dataFolder, settings);
 }

@@ -4,10 +4,12 @@
 // viewer and the card-back chooser, EXIT ends the program after a question.
 // The entry under the mouse pointer is shown in bold.
 
-#include <array>
+#include "platform/AtomicFile.h"
+#include "shell/SettingsFile.h"
 
-struct GameContext;
-class GameDriver;
+#include <array>
+#include <optional>
+#include <string>
 
 // The menu's five entries, in the order of MenuEmphasis; None is the
 // window's own background.
@@ -23,14 +25,11 @@ std::array<bool, 5> MenuEmphasis(MenuEntry underPointer);
 MenuEntry NextMenuEntry(MenuEntry from, bool down);
 
 // The menu's Load, once per run: the temporary files left by a run that died
-// while saving are removed, then the settings are read and the deck is built
-// (which opens the card sound and touches the two-player game's table).
-void MainMenuLoad(GameContext& game, GameDriver& twoPlayerGame);
+// while saving are removed, then the settings are read (the window then
+// opens the card sound, and the deck stands built from the start of the run).
+LoadedSettings MainMenuLoad(const std::string& programFolder, const std::string& dataFolder);
 
-// "ＥＸＩＴ": asks, and on Yes closes the card sound, writes the settings and
-// ends the program.
-void MainMenuExit(GameContext& game);
-
-// The menu window is closed: no question; the card sound is closed, the
-// settings are written and the program ends.
-void MainMenuUnload(GameContext& game);
+// The program ends from the menu (ＥＸＩＴ answered はい, or the window
+// closed): the settings are written; the failed write when they could not
+// be. The window closes the card sound and ends the program.
+std::optional<FailedWrite> MainMenuUnload(const std::string& dataFolder, const GameSettings& settings);

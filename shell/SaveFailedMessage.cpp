@@ -1,5 +1,7 @@
 #include "shell/SaveFailedMessage.h"
 
+#include "texts/Catalogue.h"
+
 #include <cerrno>
 
 std::string SaveFailedReason(int errorNumber)
@@ -7,22 +9,27 @@ std::string SaveFailedReason(int errorNumber)
     switch (errorNumber) {
     case ENOSPC:
     case EDQUOT:
-        return "（ディスクがいっぱいです）";
+        return Say(Texts::DiskFull);
     case EACCES:
     case EPERM:
     case EROFS:
-        return "（書き込む権限がありません）";
+        return Say(Texts::NoPermission);
     case ENOENT:
     case ENOTDIR:
-        return "（フォルダーがありません）";
+        return Say(Texts::NoFolder);
     case EISDIR:
-        return "（同じ名前のフォルダーがあります）";
+        return Say(Texts::FolderInTheWay);
     default:
-        return "（書き込み中にエラーが起きました）";
+        return Say(Texts::WriteError);
     }
 }
 
 std::string SaveFailedMessage(const std::string& path, int errorNumber)
 {
-    return "「" + path + "」に書き込めなかったため、保存できませんでした。" + SaveFailedReason(errorNumber);
+    return Say(Texts::SaveFailed, {path, SaveFailedReason(errorNumber)});
+}
+
+std::string SaveFailedMessage(const FailedWrite& failed)
+{
+    return SaveFailedMessage(failed.path, failed.errorNumber);
 }

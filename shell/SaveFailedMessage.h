@@ -1,6 +1,8 @@
 #pragma once
 // The message that tells the player a file could not be written, and why.
 
+#include "platform/AtomicFile.h"
+
 #include <string>
 
 // 「path」に書き込めなかったため、保存できませんでした。 followed by the
@@ -8,6 +10,7 @@
 // (errno): a full disk, no permission, a missing folder, a folder in the
 // file's place, or another error.
 std::string SaveFailedMessage(const std::string& path, int errorNumber);
+std::string SaveFailedMessage(const FailedWrite& failed);
 
 // The reason alone: "（ディスクがいっぱいです）" and so on.
 std::string SaveFailedReason(int errorNumber);

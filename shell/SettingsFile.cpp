@@ -5,9 +5,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/TextEncoding.h"
 #include "players/PlayerRecordFile.h"
-#include "rules/GameContext.h"
 #include "rules/Int16.h"
-#include "shell/SaveFailedMessage.h"
 
 #include <filesystem>
 #include <optional>
@@ -43,9 +41,9 @@ bool IsThere(const std::string& path)
 
 } // namespace
 
-void LoadSettings(GameContext& game)
+LoadedSettings LoadSettings(const std::string& programFolder, const std::string& dataFolder)
 {
-    const std::string path = SettingsFilePath(game.dataFolder);
+    const std::string path = SettingsFilePath(dataFolder);
     GameSettings read;
     bool readable = ReadSettingsLine(DelimitedTextFile::read(path), read);
     // The paths are the file system's bytes. A line that is not UTF-8 is
@@ -62,34 +60,33 @@ void LoadSettings(GameContext& game)
     if (readable) {
         // A back chosen under the 1.0 install's folder is found where the
         // card sets lie now; the file itself is rewritten only by a change.
-        read.cardBackPath = PathAfterTheMoveToShare(read.cardBackPath, game.programFolder);
-        read.cardFolder = PathAfterTheMoveToShare(read.cardFolder, game.programFolder);
+        read.cardBackPath = PathAfterTheMoveToShare(read.cardBackPath, programFolder);
+        read.cardFolder = PathAfterTheMoveToShare(read.cardFolder, programFolder);
     }
-    GameSettings settings = readable ? read : DefaultSettings(game.programFolder);
+    GameSettings settings = readable ? read : DefaultSettings(programFolder);
     // Every registered player stays within reach of paging, and the next
     // registration finds a free ID: the next ID lies past the highest ID
     // that has a player file. A file that reads can still name an ID that
     // is taken: a copy of the game killed between a registration's player
     // file and its settings leaves it so.
     const std::int16_t before = settings.nextPlayerId;
-    if (const auto highest = HighestPlayerFileId(game.dataFolder); highest && *highest >= settings.nextPlayerId) {
+    if (const auto highest = HighestPlayerFileId(dataFolder); highest && *highest >= settings.nextPlayerId) {
         settings.nextPlayerId = *highest;
         AddCapped(settings.nextPlayerId, 1);
     }
-    game.state.settings = settings;
+    LoadedSettings loaded{settings, std::nullopt};
     if (!readable || settings.nextPlayerId != before)
-        SaveSettings(game);
+        loaded.failedWrite = SaveSettings(dataFolder, settings);
+    return loaded;
 }
 
-bool SaveSettings(GameContext& game)
+std::optional<FailedWrite> SaveSettings(const std::string& dataFolder, const GameSettings& settings)
 {
-    const GameSettings& settings = game.state.settings;
-    const std::string path = SettingsFilePath(game.dataFolder);
+    const std::string path = SettingsFilePath(dataFolder);
     DelimitedTextFile line;
     line.addText(settings.cardBackPath).addText(settings.cardFolder).addNumber(settings.nextPlayerId);
     FileError error;
     if (line.write(path, &error))
-        return true;
-    game.screen.showMessage(SaveFailedMessage(path, error.number));
-    return false;
+        return std::nullopt;
+    return FailedWrite{path, error.number};
 }

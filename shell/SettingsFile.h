@@ -2,11 +2,11 @@
 // The settings file "Flipstakes.tdf" in the data folder: one line of the
 // three GameSettings values.
 
+#include "platform/AtomicFile.h"
 #include "shell/GameSettings.h"
 
+#include <optional>
 #include <string>
-
-struct GameContext;
 
 // The defaults: back 1 and the faces of the standard set, next ID 1.
 GameSettings DefaultSettings(const std::string& programFolder);
@@ -20,9 +20,13 @@ GameSettings DefaultSettings(const std::string& programFolder);
 // not read as they stand. The two paths are the file system's bytes: a line
 // that is not UTF-8 is read as Shift-JIS, unless the card back its paths
 // name as their bytes stand is there (the game wrote them so from a folder
-// whose name is not UTF-8).
-void LoadSettings(GameContext& game);
+// whose name is not UTF-8). The card sets are those of the program's folder.
+struct LoadedSettings {
+    GameSettings settings;
+    std::optional<FailedWrite> failedWrite; // writing them at once failed
+};
+LoadedSettings LoadSettings(const std::string& programFolder, const std::string& dataFolder);
 
-// Replaces the settings file with the current values, safely. A failed write
-// is reported with a message naming the file, and returns false.
-bool SaveSettings(GameContext& game);
+// Replaces the settings file with the values, safely; the failed write when
+// it could not be written.
+std::optional<FailedWrite> SaveSettings(const std::string& dataFolder, const GameSettings& settings);

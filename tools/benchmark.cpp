@@ -16,9 +16,6 @@
 #include "qt/QtModal.h"
 #include "qt/QtPictures.h"
 #include "app/QtProgram.h"
-#include "rules/GameContext.h"
-#include "rules/TableDeal.h"
-#include "rules/TurnRules.h"
 #include "windows/frmCopyRight.h"
 
 #include <QApplication>
@@ -85,16 +82,23 @@ int main(int argc, char* argv[])
     {
         QtProgram program(folder.toStdString());
         program.setEndProgramHandler([] {});
-        GameContext& game = program.game();
+        TwoPlayerGame& game = program.twoPlayerGame();
+        // A deal onto the shown table: the game's deal, and the window
+        // showing the new table.
+        auto deal = [&](frmMain& window) {
+            game.DealTwoPlayerTable();
+            window.showGame();
+        };
 
-        // The menu's Load reads the settings and builds the deck; the two
-        // players are seated as the selection seats them, and the game
-        // window is shown.
+        // The menu's Load reads the settings; the two players are seated as
+        // the selection seats them, and the game window is shown.
         frmCopyRight& menu = program.mainMenu();
         menu.showCentred();
-        DealTwoPlayerTable(game, program.twoPlayerGame());
-        game.state.seats[0].playerName = "あきら";
-        game.state.seats[1].playerName = "ゆう";
+        game.DealTwoPlayerTable();
+        PlayerRecord first, second;
+        first.playerName = "あきら";
+        second.playerName = "ゆう";
+        game.seatPlayers({first, second});
         program.showTwoPlayerGame();
         frmMain& window = program.twoPlayerWindow();
         QApplication::processEvents();
@@ -102,10 +106,10 @@ int main(int argc, char* argv[])
         // A warm cache: the back and every face decoded once, every cell
         // painted once.
         for (int card = 1; card <= 52; ++card)
-            LoadPictureFile(TwoPlayerFacePath(game.state.settings.cardFolder, game.state.deck[card].imageNumber),
+            LoadPictureFile(TwoPlayerFacePath(program.settings().cardFolder, program.deck()[card].imageNumber),
                 window.devicePixelRatioF());
         for (int position = 1; position <= 52; ++position) {
-            DealTwoPlayerTable(game, program.twoPlayerGame());
+            deal(window);
             window.Image1_Click(position);
             window.repaint();
         }
@@ -114,7 +118,7 @@ int main(int argc, char* argv[])
 
         for (int run = 0; run < runs; ++run) {
             auto start = Clock::now();
-            DealTwoPlayerTable(game, program.twoPlayerGame());
+            deal(window);
             const double procedure = MillisecondsSince(start);
             auto painted = Clock::now();
             window.repaint();
@@ -127,7 +131,7 @@ int main(int argc, char* argv[])
 
         // The first card of a fresh deal: a face-down card, never a bust or a 21.
         for (int run = 0; run < runs; ++run) {
-            DealTwoPlayerTable(game, program.twoPlayerGame());
+            deal(window);
             window.repaint();
             QApplication::processEvents();
             const int position = 1 + (run * 19) % 52;

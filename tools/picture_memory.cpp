@@ -15,7 +15,6 @@
 #include "windows/frmMain.h"
 #include "qt/QtModal.h"
 #include "qt/QtPictures.h"
-#include "rules/GameContext.h"
 #include "rules/TableDeal.h"
 #include "app/QtProgram.h"
 #include "windows/frmCopyRight.h"
@@ -83,26 +82,28 @@ int main(int argc, char* argv[])
     SetModalAnswerer(&nobody);
     QtProgram program(folder.toStdString());
     program.setEndProgramHandler([] {});
-    GameContext& game = program.game();
     program.mainMenu().showCentred();
-    game.state.settings.cardFolder = setFolder;
-    game.state.settings.cardBackPath = setFolder + "ura1.gif";
-    game.state.seats[0].playerName = "あきら";
-    game.state.seats[1].playerName = "ゆう";
+    program.settings().cardFolder = setFolder;
+    program.settings().cardBackPath = setFolder + "ura1.gif";
     QApplication::processEvents();
     const double before = ResidentMegabytes();
 
     // A game: the table dealt with the set's back, then every card turned
     // face up, one after the other, each with its repaint.
     auto start = std::chrono::steady_clock::now();
-    DealTwoPlayerTable(game, program.twoPlayerGame());
+    TwoPlayerGame& game = program.twoPlayerGame();
+    game.DealTwoPlayerTable();
+    PlayerRecord first, second;
+    first.playerName = "あきら";
+    second.playerName = "ゆう";
+    game.seatPlayers({first, second});
     program.showTwoPlayerGame();
     frmMain& window = program.twoPlayerWindow();
     window.repaint();
+    TableView view = ViewOf(game.state());
     for (int position = 1; position <= 52; ++position) {
-        const Card& card = game.state.board[position];
-        program.twoPlayerGame().table().showCell(
-            position, CellPicture{CellPicture::Kind::Face, program.twoPlayerGame().facePath(card), card}, false);
+        view.board[position].faceUp = true;
+        window.showView(view);
         window.repaint();
         QApplication::processEvents();
     }

@@ -27,7 +27,6 @@
 #include "windows/frmJoinup.h"
 #include "windows/frmRecord.h"
 #include "windows/frmSelect.h"
-#include "rules/GameContext.h"
 #include "shell/SettingsFile.h"
 #include "windows/frmCopyRight.h"
 #include "windows/frmStaff.h"
@@ -208,13 +207,12 @@ int main(int argc, char* argv[])
     {
         QtProgram program(folder.toStdString(), std::make_unique<FixedStride>(1));
         program.setEndProgramHandler([] {});
-        GameContext& game = program.game();
 
         // One registered player with statistics; ID 1 is free and reachable.
-        game.state.settings = DefaultSettings(game.programFolder);
-        game.state.settings.nextPlayerId = 1;
-        SaveSettings(game);
-        WritePlayerRecord(game, SeasonedPlayer());
+        GameSettings settings = DefaultSettings(program.programFolder());
+        settings.nextPlayerId = 1;
+        SaveSettings(program.dataFolder(), settings);
+        WritePlayerRecord(program.dataFolder(), SeasonedPlayer());
 
         // The title: the timer's ticks are run here, one by one.
         program.start();
@@ -266,8 +264,9 @@ int main(int argc, char* argv[])
             // Player2 turns the King and the 5 of hearts, and thinks.
             two->Image1_Click(CardAt(Hearts, 13));
             two->Image1_Click(CardAt(Hearts, 5));
-            shots.expect(game.state.scores[0] > 0 && game.state.scores[1] > 0, "both scores above 0");
-            shots.expect(game.state.turnCardCount == 2, "two cards turned in the running turn");
+            const GameState& state = program.twoPlayerGame().state();
+            shots.expect(state.scores[0] > 0 && state.scores[1] > 0, "both scores above 0");
+            shots.expect(state.turnCardCount == 2, "two cards turned in the running turn");
 
             // The staff roll from the menu, part-way through its scroll.
             answers.dialogs["frmStaff"] = [&](QDialog& dialog) {
@@ -302,7 +301,7 @@ int main(int argc, char* argv[])
             one->imgEnd_Click();
             one->Image1_Click(CardAt(Hearts, 9));
             one->Image1_Click(CardAt(Hearts, 4));
-            shots.expect(game.state.scores[0] > 0, "the one-player score above 0");
+            shots.expect(program.onePlayerGame().state().scores[0] > 0, "the one-player score above 0");
             shots.save(one, "09-game-one-player");
             one->mnuTitle_Click();
         }

@@ -4,6 +4,8 @@
 #include "qt/QtFonts.h"
 #include "qt/QtKeys.h"
 #include "qt/QtText.h"
+#include "texts/Catalogue.h"
+#include "windows/Tr.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -31,18 +33,18 @@ frmBonus::frmBonus(const BonusPanelTexts& texts, QWidget* parent) : QDialog(pare
 
     lblBonusName = placeLabel(L::lblBonusName, Text(texts.handNames), left, font, &frmBonus::lblBonusName_Click);
     lblBonus = placeLabel(L::lblBonus, Text(texts.han), centre, font, &frmBonus::lblBonus_Click);
-    Label3 = placeLabel(L::Label3, QStringLiteral("役"), left, font, &frmBonus::Label3_Click);
+    Label3 = placeLabel(L::Label3, Tr(Texts::HanUnit), left, font, &frmBonus::Label3_Click);
     lblBonusLevel = placeLabel(L::lblBonusLevel, Text(texts.levelName), centre, bold, &frmBonus::lblBonusLevel_Click);
     lblBonusPoint = placeLabel(L::lblBonusPoint, Text(texts.bonusPoints), centre, font, &frmBonus::lblBonusPoint_Click);
-    Label6 = placeLabel(L::Label6, QStringLiteral("点"), left, font, &frmBonus::Label6_Click);
+    Label6 = placeLabel(L::Label6, Tr(Texts::PointsUnit), left, font, &frmBonus::Label6_Click);
     lblGetCount = placeLabel(L::lblGetCount, Text(texts.cardCount), centre, font, &frmBonus::lblGetCount_Click);
-    Label5 = placeLabel(L::Label5, QStringLiteral("枚"), left, larger, &frmBonus::Label5_Click);
-    Label1 = placeLabel(L::Label1, QStringLiteral("枚数ボーナス"), left, font, &frmBonus::Label1_Click);
+    Label5 = placeLabel(L::Label5, Tr(Texts::CardsUnit), left, larger, &frmBonus::Label5_Click);
+    Label1 = placeLabel(L::Label1, Tr(Texts::CardCountBonus), left, font, &frmBonus::Label1_Click);
     lblGetPoint = placeLabel(L::lblGetPoint, Text(texts.cardPoints), centre, font, nullptr);
-    Label2 = placeLabel(L::Label2, QStringLiteral("点"), left, font, &frmBonus::Label2_Click);
-    Label7 = placeLabel(L::Label7, QStringLiteral("合計　"), Qt::AlignRight, font, &frmBonus::Label7_Click);
+    Label2 = placeLabel(L::Label2, Tr(Texts::PointsUnit), left, font, &frmBonus::Label2_Click);
+    Label7 = placeLabel(L::Label7, Tr(Texts::TotalCaption), Qt::AlignRight, font, &frmBonus::Label7_Click);
     lblTotal = placeLabel(L::lblTotal, Text(texts.total), centre, font, &frmBonus::lblTotal_Click);
-    Label4 = placeLabel(L::Label4, QStringLiteral("点"), left, font, &frmBonus::Label4_Click);
+    Label4 = placeLabel(L::Label4, Tr(Texts::PointsUnit), left, font, &frmBonus::Label4_Click);
 
     Line1 = new QFrame(this);
     Line1->setFrameShape(QFrame::NoFrame);
@@ -51,12 +53,12 @@ frmBonus::frmBonus(const BonusPanelTexts& texts, QWidget* parent) : QDialog(pare
     linePalette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
     Line1->setPalette(linePalette);
     Line1->setAutoFillBackground(true);
-    Line1->setAccessibleName(QStringLiteral("区切り線"));
+    Line1->setAccessibleName(Tr(Texts::DividingLine));
 
     // A click on the panel itself, outside its labels, closes it too.
     clicks_->watch(this, [this] { Form_Click(); });
 
-    setAccessibleName(QStringLiteral("役と得点"));
+    setAccessibleName(Tr(Texts::PanelName));
     setAccessibleDescription(Text(BonusPanelSpokenText(texts)));
 }
 

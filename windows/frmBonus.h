@@ -7,7 +7,7 @@
 // description is the panel's text in the order the eye reads it.
 
 #include "qt/QtTwips.h"
-#include "rules/BonusScoring.h"
+#include "games/GameWords.h"
 
 #include <QDialog>
 

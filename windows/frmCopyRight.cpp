@@ -8,10 +8,17 @@
 #include "qt/QtModal.h"
 #include "qt/QtPictures.h"
 #include "qt/QtWindowFrame.h"
+#include "games/TwoPlayerGame.h"
+#include "platform/ProgramFolder.h"
+#include "platform/RandomSource.h"
+#include "qt/QtCardSound.h"
+#include "qt/QtText.h"
+#include "shell/SaveFailedMessage.h"
+#include "texts/Catalogue.h"
+#include "windows/GameRun.h"
+#include "windows/Tr.h"
 #include "windows/frmRecord.h"
 #include "windows/frmSelect.h"
-#include "rules/TableDeal.h"
-#include "windows/GameRun.h"
 #include "windows/frmUra.h"
 
 #include <QCloseEvent>
@@ -57,38 +64,38 @@ frmCopyRight::frmCopyRight(GameRun& run) : QWidget(nullptr), run_(run)
 
     Label2 = makeLabel("Label2", L::Label2, QStringLiteral("Flipstakes"), GameFont(GameFace::HgSoeiKakuPop, 36));
     FitLineInBox(Label2);
-    lblBattle = makeLabel("lblBattle", L::lblBattle, QString::fromUtf8("ＳＴＡＲＴ"), EntryFont(false), true);
-    lblRecord = makeLabel("lblRecord", L::lblRecord, QString::fromUtf8("ＲＥＣＯＲＤ"), EntryFont(false), true);
-    lblConfig = makeLabel("lblConfig", L::lblConfig, QString::fromUtf8("ＯＰＴＩＯＮ"), EntryFont(false), true);
-    lblEnd = makeLabel("lblEnd", L::lblEnd, QString::fromUtf8("ＥＸＩＴ"), EntryFont(false), true);
-    Label1 = makeLabel("Label1", L::Label1, QString::fromUtf8("Presented by　　　　　　　　Quillorne"),
+    lblBattle = makeLabel("lblBattle", L::lblBattle, Tr(Texts::Start), EntryFont(false), true);
+    lblRecord = makeLabel("lblRecord", L::lblRecord, Tr(Texts::Record), EntryFont(false), true);
+    lblConfig = makeLabel("lblConfig", L::lblConfig, Tr(Texts::Option), EntryFont(false), true);
+    lblEnd = makeLabel("lblEnd", L::lblEnd, Tr(Texts::Exit), EntryFont(false), true);
+    Label1 = makeLabel("Label1", L::Label1, Tr(Texts::PresentedBy),
         GameFont(GameFace::HgSeikaisho, 18));
     Label1->setWordWrap(true);
     Picture1 = makeLabel("Picture1", L::Picture1, QString(), QFont());
     Picture1->setPixmap(LoadBuiltInPicture(QStringLiteral(":/assets/island.gif"), devicePixelRatioF()));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblSingle = makeLabel("lblSingle", L::lblSingle, QString::fromUtf8("１人用モード"), EntryFont(false), true);
+    lblSingle = makeLabel("lblSingle", L::lblSingle, Tr(Texts::OnePlayerMode), EntryFont(false), true);
     lblSingle->hide(); // the one-player entry is never shown
 
     // The keyboard reaches the entries, top to bottom, from ＳＴＡＲＴ; a
     // screen reader hears each as a button that says what it opens.
-    const std::pair<QLabel*, const char*> entries[] = {
-        {lblBattle, "二人用のゲームを始める"},
-        {lblRecord, "歴戦の記録を見る"},
-        {lblConfig, "カードの裏の絵を選ぶ"},
-        {lblEnd, "ゲームを終了する"},
-        {lblSingle, "一人用のゲームを始める"},
+    const std::pair<QLabel*, const CatalogueText&> entries[] = {
+        {lblBattle, Texts::StartDescription},
+        {lblRecord, Texts::RecordDescription},
+        {lblConfig, Texts::OptionDescription},
+        {lblEnd, Texts::ExitDescription},
+        {lblSingle, Texts::OnePlayerDescription},
     };
     for (const auto& [label, description] : entries) {
         focusRing_.add(label); // the hidden one is passed over
-        label->setAccessibleDescription(QString::fromUtf8(description));
+        label->setAccessibleDescription(Tr(description));
     }
     // ＳＴＡＲＴ acts on its press (see eventFilter), the others on a click.
     auto* clicks = new QtClickFilter(this);
     for (MenuEntry which : {MenuEntry::Record, MenuEntry::Config, MenuEntry::End, MenuEntry::Single})
         clicks->watch(entry(which), [this, which] { open(which); });
     lblBattle->setFocus(Qt::OtherFocusReason);
-    Picture1->setAccessibleName(QString::fromUtf8("太陽と海と島の絵"));
+    Picture1->setAccessibleName(Tr(Texts::MenuIslandPicture));
 
     // The inner area: the outer size less a Windows frame, but never so
     // small that a visible control is cut off.
@@ -138,13 +145,24 @@ QLabel* frmCopyRight::entry(MenuEntry which) const
 
 void frmCopyRight::Form_Load()
 {
-    MainMenuLoad(run_.game(), run_.twoPlayerGame());
+    const LoadedSettings loaded = MainMenuLoad(run_.programFolder(), run_.dataFolder());
+    run_.settings() = loaded.settings;
+    if (loaded.failedWrite)
+        ShowMessage(this, Text(SaveFailedMessage(*loaded.failedWrite)));
+    // The deck stands built; the card sound opens, and the deals draw from a
+    // generator seeded from the clock.
+    run_.cardSound().open(CardSoundPath(run_.programFolder()));
+    run_.random().seedFromClock();
 }
 
 void frmCopyRight::Form_Unload()
 {
-    if (!run_.hasEnded())
-        MainMenuUnload(run_.game());
+    if (run_.hasEnded())
+        return;
+    run_.cardSound().close(CardSoundPath(run_.programFolder()));
+    if (const auto failed = MainMenuUnload(run_.dataFolder(), run_.settings()))
+        ShowMessage(this, Text(SaveFailedMessage(*failed)));
+    run_.endProgram();
 }
 
 void frmCopyRight::showEmphasis(MenuEntry underPointer)
@@ -169,7 +187,7 @@ void frmCopyRight::lblBattle_MouseDown(Qt::MouseButton button)
 {
     if (button != Qt::LeftButton)
         return;
-    DealTwoPlayerTable(run_.game(), run_.twoPlayerGame());
+    run_.twoPlayerGame().DealTwoPlayerTable();
     frmSelect select(run_, this);
     ExecModal(select);
 }
@@ -188,7 +206,8 @@ void frmCopyRight::lblConfig_Click()
 
 void frmCopyRight::lblEnd_Click()
 {
-    MainMenuExit(run_.game());
+    if (AskYesNo(this, Tr(Texts::QuitGame)))
+        Form_Unload();
 }
 
 void frmCopyRight::lblSingle_Click()

@@ -1,7 +1,12 @@
 #include "windows/frmGameWindow.h"
 
+#include "games/Game.h"
+#include "games/GameWords.h"
 #include "games/PanelSpokenText.h"
+#include "platform/ProgramFolder.h"
+#include "platform/RandomSource.h"
 #include "qt/QtAnnouncer.h"
+#include "qt/QtCardSound.h"
 #include "qt/QtFonts.h"
 #include "qt/QtKeyboardFocusFrame.h"
 #include "qt/QtKeys.h"
@@ -9,10 +14,14 @@
 #include "qt/QtPictures.h"
 #include "qt/QtText.h"
 #include "qt/QtWindowFrame.h"
-#include "rules/CardName.h"
-#include "rules/GameContext.h"
-#include "rules/TurnRules.h"
+#include "shell/GameSession.h"
+#include "shell/GameSettings.h"
+#include "shell/SaveFailedMessage.h"
+#include "shell/SettingsFile.h"
+#include "texts/Catalogue.h"
 #include "windows/GameRun.h"
+#include "windows/Tr.h"
+#include "windows/frmBonus.h"
 #include "windows/frmStaff.h"
 
 #include <QAction>
@@ -23,6 +32,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -44,7 +54,7 @@ void PlaceTable(QWidget* area, int tableTop, std::array<QtClickableLabel*, 53>& 
             cell->setAlignment(Qt::AlignLeft | Qt::AlignTop); // the picture unscaled
             cell->setClickable(false);
             cell->setFocusPolicy(Qt::NoFocus);
-            cell->setAccessibleName(Text(TableCellName(position, CellPicture{})));
+            cell->setAccessibleName(Text(TableCellName(position, Card{})));
             cells[position] = cell;
         }
     }
@@ -74,20 +84,19 @@ QString SuitSymbol(int suit)
 
 // What a table cell shows: the back, a face or nothing (a null pixmap), with
 // the drawn stand-ins for missing pictures.
-QPixmap CellPixmap(const CellPicture& picture, qreal devicePixelRatio)
+QPixmap CellPixmap(CellShows shows, const Card& card, const std::string& path, qreal devicePixelRatio)
 {
-    switch (picture.kind) {
-    case CellPicture::Kind::Nothing:
+    switch (shows) {
+    case CellShows::Nothing:
         return {};
-    case CellPicture::Kind::Back: {
-        QPixmap pixmap = LoadPictureFile(picture.path, devicePixelRatio);
+    case CellShows::Back: {
+        QPixmap pixmap = LoadPictureFile(path, devicePixelRatio);
         return pixmap.isNull() ? DrawnCardBack(devicePixelRatio) : pixmap;
     }
-    case CellPicture::Kind::Face: {
-        QPixmap pixmap = LoadPictureFile(picture.path, devicePixelRatio);
+    case CellShows::Face: {
+        QPixmap pixmap = LoadPictureFile(path, devicePixelRatio);
         if (!pixmap.isNull())
             return pixmap;
-        const Card& card = picture.card;
         const bool dealt = card.imageNumber >= 1 && card.imageNumber <= 52;
         return DrawnCardFace(dealt ? Text(RankName(card)) : QStringLiteral("?"), SuitSymbol(card.suit),
             card.colour == 1, devicePixelRatio);
@@ -98,7 +107,7 @@ QPixmap CellPixmap(const CellPicture& picture, qreal devicePixelRatio)
 
 } // namespace
 
-frmGameWindow::frmGameWindow(GameRun& run, GameDriver& game, const Frame& frame) : run_(run), game_(game)
+frmGameWindow::frmGameWindow(GameRun& run, Game& game, const Frame& frame) : run_(run), game_(game)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(frame.caption);
@@ -106,10 +115,10 @@ frmGameWindow::frmGameWindow(GameRun& run, GameDriver& game, const Frame& frame)
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     // The menu bar: 戻る with its two entries, and スタッフ as a command by itself.
-    mnuBack = menuBar()->addMenu(QStringLiteral("戻る(&B)"));
-    mnuTitle = mnuBack->addAction(QStringLiteral("タイトルに戻る(&T)"));
-    mnuEnd = mnuBack->addAction(frame.endCaption);
-    mnuStaff = menuBar()->addAction(QStringLiteral("スタッフ(&S)"));
+    mnuBack = menuBar()->addMenu(Tr(Texts::MenuBack));
+    mnuTitle = mnuBack->addAction(Tr(Texts::MenuTitle));
+    mnuEnd = mnuBack->addAction(Tr(frame.endCaption));
+    mnuStaff = menuBar()->addAction(Tr(Texts::MenuStaff));
     connect(mnuTitle, &QAction::triggered, this, [this] { mnuTitle_Click(); });
     connect(mnuEnd, &QAction::triggered, this, [this] { mnuEnd_Click(); });
     connect(mnuStaff, &QAction::triggered, this, [this] { mnuStaff_Click(); });
@@ -192,7 +201,7 @@ void frmGameWindow::placeTitle(const TwipsBox& box)
 void frmGameWindow::placeFoot(const Foot& foot)
 {
     QWidget* area = centralWidget();
-    Label2 = placeLabel(foot.Label2, QStringLiteral("カードの合計"), SmallFont(), Qt::AlignLeft);
+    Label2 = placeLabel(foot.Label2, Tr(Texts::CardTotalCaption), SmallFont(), Qt::AlignLeft);
     lblPoint = placeLabel(foot.lblPoint, QStringLiteral("0"), LargeFont(), foot.pointAlignment);
 
     imgEnd = new QtClickableLabel(area);
@@ -202,8 +211,8 @@ void frmGameWindow::placeFoot(const Foot& foot)
     imgEnd->setScaledContents(true);
     imgEnd->setPixmap(LoadBuiltInPicture(QStringLiteral(":/assets/yameru.gif"), area->devicePixelRatioF()));
     connect(imgEnd, &QtClickableLabel::clicked, this, [this] { imgEnd_Click(); });
-    imgEnd->setAccessibleName(QStringLiteral("やめる"));
-    imgEnd->setAccessibleDescription(QStringLiteral("めくるのをやめて、めくったカードで得点する"));
+    imgEnd->setAccessibleName(Tr(Texts::StopName));
+    imgEnd->setAccessibleDescription(Tr(Texts::StopDescription));
     imgEnd->setShortcutText(QStringLiteral("S"));
     imgEnd->setFocusPolicy(Qt::TabFocus);
     focusFrame->frame(imgEnd);
@@ -214,7 +223,7 @@ void frmGameWindow::placeFoot(const Foot& foot)
     Image2->setGeometry(foot.Image2.pixels());
     Image2->setScaledContents(true);
     Image2->setPixmap(LoadBuiltInPicture(QStringLiteral(":/assets/island.gif"), area->devicePixelRatioF()));
-    Image2->setAccessibleName(QStringLiteral("太陽と海と島の絵"));
+    Image2->setAccessibleName(Tr(Texts::IslandPicture));
 
     Label3 = placeLabel(foot.Label3, QStringLiteral("Presented By Quillorne"), SmallFont(), Qt::AlignHCenter);
 }
@@ -229,7 +238,7 @@ QFrame* frmGameWindow::placeLine(QPoint from, QPoint to, const QColor& colour)
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
     line->setAutoFillBackground(true);
-    line->setAccessibleName(QStringLiteral("区切り線")); // a screen reader would call it a frame
+    line->setAccessibleName(Tr(Texts::DividingLine)); // a screen reader would call it a frame
     return line;
 }
 
@@ -249,7 +258,7 @@ void frmGameWindow::fitArea(QSize outer)
 void frmGameWindow::Form_Load()
 {
     // The deals of the window's game draw their strides from here.
-    run_.game().random.seedFromClock();
+    run_.random().seedFromClock();
 }
 
 void frmGameWindow::Form_Unload()
@@ -264,36 +273,62 @@ void frmGameWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void frmGameWindow::showCell(int position, const CellPicture& picture, bool clickable)
+void frmGameWindow::showGame()
+{
+    showView(ViewOf(game_.state()));
+}
+
+void frmGameWindow::showView(const TableView& view)
+{
+    for (int position = 1; position <= 52; ++position) {
+        const Card& card = view.board[position];
+        const Card& was = shown_[position];
+        const CellShows shows = CellShowsFor(card);
+        // A back looks the same whatever card lies under it.
+        const bool same = viewShown_ && CellShowsFor(was) == shows
+            && (shows != CellShows::Face || (was.imageNumber == card.imageNumber && was.suit == card.suit
+                                                && was.value == card.value && was.faceName == card.faceName));
+        if (!same)
+            showCell(position, card);
+    }
+    viewShown_ = true;
+    showPanel(view);
+}
+
+void frmGameWindow::showCell(int position, const Card& card)
 {
     QtClickableLabel* cell = Image1.at(position);
+    shown_[position] = card;
     if (!cell)
         return;
-    const QPixmap pixmap = CellPixmap(picture, devicePixelRatioF());
+    const CellShows shows = CellShowsFor(card);
+    std::string path;
+    if (shows == CellShows::Back)
+        path = run_.settings().cardBackPath;
+    else if (shows == CellShows::Face)
+        path = game_.facePath(card, run_.programFolder(), run_.settings().cardFolder);
+    const QPixmap pixmap = CellPixmap(shows, card, path, devicePixelRatioF());
     if (pixmap.isNull())
         cell->clear();
     else
         cell->setPixmap(pixmap);
-    cell->setClickable(clickable);
+    // Only a card lying face down can be turned.
+    cell->setClickable(shows == CellShows::Back);
     // A screen reader hears the new name at once when the cell has the
     // focus: a turned card speaks its face.
-    QtAnnouncer::setAccessibleName(cell, Text(TableCellName(position, picture)));
-    const bool holdsCard = picture.kind != CellPicture::Kind::Nothing;
+    QtAnnouncer::setAccessibleName(cell, Text(TableCellName(position, card)));
+    const bool holdsCard = shows != CellShows::Nothing;
     cell->setFocusPolicy(holdsCard ? Qt::TabFocus : Qt::NoFocus);
-    // A card taken off under the focus: the focus moves on once the turn's
-    // procedure has taken all its cards off the table.
+    // A card taken off under the focus: the focus moves on once the view has
+    // taken all the turn's cards off the table.
     if (!holdsCard && focusWidget() == cell)
         QTimer::singleShot(0, this, [this] { keepFocusOnACard(); });
 }
 
-void frmGameWindow::setCellClickable(int position, bool clickable)
-{
-    if (QtClickableLabel* cell = Image1.at(position))
-        cell->setClickable(clickable);
-}
-
 void frmGameWindow::showPoint(const std::string& text)
 {
+    if (lblPoint->text() == Text(text) && spokenTotal_ == text)
+        return;
     lblPoint->setText(Text(text));
     QtAnnouncer::setAccessibleName(lblPoint, Text(CardTotalSpokenName(text)));
     // A card turned: the player hears the new total after the card's name,
@@ -302,6 +337,45 @@ void frmGameWindow::showPoint(const std::string& text)
     if (text != spokenTotal_ && text != "0")
         QtAnnouncer::announceNow(this, Text(CardTotalSpokenText(text)), kTurnTopic);
     spokenTotal_ = text;
+}
+
+void frmGameWindow::play(Move move)
+{
+    present(run_.session(game_).play(move));
+}
+
+void frmGameWindow::present(const PlayedMove& played)
+{
+    const Outcome& outcome = played.outcome;
+    if (outcome.turned)
+        run_.cardSound().play(CardSoundPath(run_.programFolder()));
+    // A message box or the bonus panel waits for the player; the program may
+    // end meanwhile (a logout), and then nothing more is shown.
+    const QPointer<frmGameWindow> self(this);
+    for (const OutcomeStep& step : outcome.steps) {
+        showView(step.view);
+        switch (step.notice.kind) {
+        case Notice::Kind::None:
+            break;
+        case Notice::Kind::Message:
+            ShowMessage(this, Text(GameMessageText(step.notice.message)));
+            break;
+        case Notice::Kind::BonusPanel: {
+            frmBonus panel(BonusPanelTextsFor(step.notice.score), this);
+            ExecModal(panel);
+            break;
+        }
+        }
+        if (!self || run_.hasEnded())
+            return;
+    }
+    for (const FailedWrite& failed : played.failedWrites) {
+        ShowMessage(this, Text(SaveFailedMessage(failed)));
+        if (!self || run_.hasEnded())
+            return;
+    }
+    if (outcome.gameOver)
+        closeWindow();
 }
 
 void frmGameWindow::closeWindow()
@@ -321,9 +395,37 @@ void frmGameWindow::Image1_Click(int index)
 {
     if (!Image1.at(index) || !Image1[index]->isClickable())
         return;
-    // The turn may end the game, which closes this window: nothing here may
+    // The move may end the game, which closes this window: nothing here may
     // touch the window after the call.
-    TurnCard(run_.game(), game_, index);
+    play(Move::turnCard(index));
+}
+
+void frmGameWindow::imgEnd_Click()
+{
+    play(Move::stop()); // may end the game and close the window
+}
+
+void frmGameWindow::mnuTitle_Click()
+{
+    // The game is left without storing anything.
+    if (!AskYesNo(this, Tr(Texts::LeaveWithoutSaving)))
+        return;
+    game_.abandon();
+    closeWindow(); // its Unload closes the sound and shows the main menu
+}
+
+void frmGameWindow::mnuEnd_Click()
+{
+    if (!AskYesNo(this, Tr(Texts::QuitWithoutSaving)))
+        return;
+    run_.cardSound().close(CardSoundPath(run_.programFolder()));
+    // The two-player window writes the settings as the main menu's ＥＸＩＴ
+    // does; the game's result is not stored.
+    if (game_.exitWritesSettings()) {
+        if (const auto failed = SaveSettings(run_.dataFolder(), run_.settings()))
+            ShowMessage(this, Text(SaveFailedMessage(*failed)));
+    }
+    run_.endProgram();
 }
 
 void frmGameWindow::makeReachable(QWidget* label)
@@ -361,7 +463,7 @@ void frmGameWindow::setPanelFocusOrder(const QList<QWidget*>& labels)
 
 QWidget* frmGameWindow::tableFocusCell() const
 {
-    const Board& board = run_.game().state.board;
+    const Board& board = shown_;
     if (HoldsCard(board, lastFocusedPosition_))
         return Image1[lastFocusedPosition_];
     const int position = lastFocusedPosition_ ? NearestCard(board, lastFocusedPosition_) : FirstCard(board);
@@ -371,7 +473,7 @@ QWidget* frmGameWindow::tableFocusCell() const
 void frmGameWindow::keepFocusOnACard()
 {
     const int position = positionOf(focusWidget());
-    const Board& board = run_.game().state.board;
+    const Board& board = shown_;
     if (!position || HoldsCard(board, position))
         return;
     const int nearest = NearestCard(board, position);
@@ -394,7 +496,7 @@ void frmGameWindow::keyPressEvent(QKeyEvent* event)
         if (arrow) {
             event->accept();
             if (const int from = positionOf(focusWidget())) {
-                if (const int to = NearestCardThatWay(run_.game().state.board, from, move))
+                if (const int to = NearestCardThatWay(shown_, from, move))
                     Image1[to]->setFocus(Qt::OtherFocusReason);
             }
             return;

@@ -17,11 +17,13 @@
 // with the scores when the window opens and when a message box over it
 // closes.
 
+#include "games/Move.h"
+#include "games/Outcome.h"
 #include "games/TableGrid.h"
 #include "qt/QtClickableLabel.h"
 #include "qt/QtFocusRing.h"
 #include "qt/QtTwips.h"
-#include "rules/TableScreen.h"
+#include "texts/CatalogueText.h"
 
 #include <QColor>
 #include <QFont>
@@ -36,8 +38,9 @@ class QtKeyboardFocusFrame;
 class QAction;
 class QFrame;
 class QMenu;
-class GameDriver;
+class Game;
 class GameRun;
+struct PlayedMove;
 
 // The box of the table cell at a grid column and row, on a table whose top
 // row starts at tableTop.
@@ -46,28 +49,37 @@ constexpr TwipsBox TableCellBox(int column, int row, int tableTop)
     return TwipsBox{240 + 840 * column, tableTop + 1080 * row, 615, 900};
 }
 
-class frmGameWindow : public QMainWindow, public TableScreen {
+class frmGameWindow : public QMainWindow {
     Q_OBJECT
 public:
     ~frmGameWindow() override;
 
-    // What the game's procedures show (TableScreen). The scores, the lives
-    // and the player to move are shown on each window's own panel.
-    void showCell(int position, const CellPicture& picture, bool clickable) override;
-    void setCellClickable(int position, bool clickable) override;
-    void showPoint(const std::string& text) override;
-    void closeWindow() override;
+    // The table as the view shows it: each cell that changed, then the
+    // window's panel (the card total, the scores, the lives, the player to
+    // move).
+    void showView(const TableView& view);
+    // The table as the game stands.
+    void showGame();
+    // Plays a move of the seat to move and shows what it did, step by step:
+    // the table at each step, and the message box or bonus panel that opens
+    // over it. A move that ends the game closes the window afterwards.
+    void play(Move move);
+    // Shows what a move did.
+    void present(const PlayedMove& played);
+    // The end of a game: the window closes (and the main menu comes back
+    // through the window's Unload).
+    void closeWindow();
     // A seated player's name, on the panel.
     virtual void setPlayerName(int seat, const QString& name) = 0;
     void showCentred();
 
-    // Events. The stop and the 戻る menu's entries belong to the window's game.
+    // Events.
     void Form_Load();
     void Form_Unload();
     void Image1_Click(int index);
-    virtual void imgEnd_Click() = 0;
-    virtual void mnuTitle_Click() = 0;
-    virtual void mnuEnd_Click() = 0;
+    void imgEnd_Click();
+    void mnuTitle_Click();
+    void mnuEnd_Click();
     void mnuStaff_Click();
 
     // Controls both windows have. Image1 is indexed by table position 1 to
@@ -94,18 +106,23 @@ protected:
     // What sets the two windows apart before their panels are placed.
     struct Frame {
         QString caption;
-        QColor background;   // of the area below the menu bar
-        QString endCaption;  // mnuEnd's caption
-        int tableTop;        // in twips
+        QColor background;        // of the area below the menu bar
+        CatalogueText endCaption; // mnuEnd's caption
+        int tableTop;             // in twips
     };
 
     // The window of a game: its frame, the menu bar and the table, every
     // cell empty and not clickable. The window then places its panel and
-    // ends with fitArea and Form_Load.
-    frmGameWindow(GameRun& run, GameDriver& game, const Frame& frame);
+    // ends with fitArea, Form_Load and showGame.
+    frmGameWindow(GameRun& run, Game& game, const Frame& frame);
 
     GameRun& run() const { return run_; }
-    GameDriver& driver() const { return game_; }
+    Game& game() const { return game_; }
+
+    // The window's panel as the view shows it.
+    virtual void showPanel(const TableView& view) = 0;
+    // lblPoint, the card total; a screen reader hears a new total.
+    void showPoint(const std::string& text);
 
     // The panel's faces: the title's, the small one of names and captions,
     // and the large one of numbers.
@@ -163,6 +180,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The cell Image1(position) shows the card: its back, its face or
+    // nothing, as the card lies.
+    void showCell(int position, const Card& card);
     // The cell that takes the focus when Tab comes back to the table: the one
     // that had it last, or the card nearest to it.
     QWidget* tableFocusCell() const;
@@ -170,7 +190,9 @@ private:
     void keepFocusOnACard();
 
     GameRun& run_;
-    GameDriver& game_;
+    Game& game_;
+    Board shown_{};     // the card each cell shows, as it lay when shown
+    bool viewShown_ = false;
     QtFocusRing focusRing_; // the table (one stop), やめる, the card total, the panel
     int lastFocusedPosition_ = 0;
     std::string spokenTotal_ = "0"; // the card total last told to a screen reader

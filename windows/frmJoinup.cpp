@@ -3,9 +3,12 @@
 #include "qt/QtFonts.h"
 #include "qt/QtKeys.h"
 #include "qt/QtWindowFrame.h"
-#include "players/PlayerRecord.h"
 #include "players/PlayerRegistration.h"
+#include "qt/QtModal.h"
+#include "qt/QtText.h"
+#include "texts/Catalogue.h"
 #include "windows/GameRun.h"
+#include "windows/Tr.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -56,22 +59,22 @@ public:
 
 } // namespace
 
-frmJoinup::frmJoinup(GameRun& run, QWidget* parent) : QDialog(parent), run_(run)
+frmJoinup::frmJoinup(GameRun& run, std::int16_t id, QWidget* parent) : QDialog(parent), run_(run), id_(id)
 {
     namespace L = frmJoinupLayout;
-    setWindowTitle(QString::fromUtf8("プレイヤー登録"));
+    setWindowTitle(Tr(Texts::RegistrationCaption));
     // The default border: sizeable, with minimise, maximise and close boxes.
     setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
     const QFont boxFont = GameFont(GameFace::MsPGothic, 9);
 
-    Label1 = new QLabel(QString::fromUtf8("名前を書いてください"), this);
+    Label1 = new QLabel(Tr(Texts::WriteName), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(L::Label1.pixels());
     Label1->setFont(GameFont(GameFace::HgSeikaisho, 15.75));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    txtName = new QLineEdit(QString::fromUtf8("名前"), this);
+    txtName = new QLineEdit(Tr(Texts::NameDesign), this);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setGeometry(L::txtName.pixels());
     txtName->setFont(boxFont);
@@ -80,7 +83,7 @@ frmJoinup::frmJoinup(GameRun& run, QWidget* parent) : QDialog(parent), run_(run)
     // more than the name can keep, and the validator cuts it to the count.
     txtName->setMaxLength(2 * kMaxNameCharacters);
 
-    btnOK = new QPushButton(QString::fromUtf8("ＯＫ"), this);
+    btnOK = new QPushButton(Tr(Texts::Ok), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(L::btnOK.pixels());
     btnOK->setFont(boxFont);
@@ -90,9 +93,9 @@ frmJoinup::frmJoinup(GameRun& run, QWidget* parent) : QDialog(parent), run_(run)
     // The name is selected, so that typing replaces "名前"; the box has the
     // focus when the window opens. A screen reader hears what each is for.
     txtName->selectAll();
-    txtName->setAccessibleName(QString::fromUtf8("名前"));
-    txtName->setAccessibleDescription(QString::fromUtf8("名前を書いてください"));
-    btnOK->setAccessibleDescription(QString::fromUtf8("この名前で登録する"));
+    txtName->setAccessibleName(Tr(Texts::NameDesign));
+    txtName->setAccessibleDescription(Tr(Texts::WriteName));
+    btnOK->setAccessibleDescription(Tr(Texts::RegisterThisName));
 
     // The inner area: the outer size less a Windows frame, but never so
     // small that a control is cut off.
@@ -103,11 +106,17 @@ frmJoinup::frmJoinup(GameRun& run, QWidget* parent) : QDialog(parent), run_(run)
 
 void frmJoinup::btnOK_Click()
 {
-    // A failed write has been told to the player; the selection stays as it was.
-    if (RegisterPlayer(run_.game(), txtName->text().toStdString()))
-        accept();
-    else
+    const Registration registration
+        = RegisterPlayer(run_.dataFolder(), run_.settings(), id_, txtName->text().toStdString());
+    for (const std::string& message : registration.messages)
+        ShowMessage(this, Text(message));
+    // After a failed write the selection stays as it was.
+    if (registration.result == Registration::Result::Stopped) {
         reject();
+        return;
+    }
+    registered_ = registration.record;
+    accept();
 }
 
 void frmJoinup::keyPressEvent(QKeyEvent* event)

@@ -6,9 +6,12 @@
 // nor a line or paragraph separator; it holds at most kMaxNameCharacters
 // characters.
 
+#include "games/PlayerRecord.h"
 #include "qt/QtTwips.h"
 
 #include <QDialog>
+
+#include <cstdint>
 
 class QLabel;
 class QLineEdit;
@@ -27,9 +30,13 @@ constexpr TwipsBox btnOK{3720, 720, 975, 495};
 class frmJoinup : public QDialog {
     Q_OBJECT
 public:
-    // Accepted once a player has been registered; closed by its close box or
-    // after a failed write, it is rejected.
-    explicit frmJoinup(GameRun& run, QWidget* parent = nullptr);
+    // Registers a player under the free ID id. Accepted once a player has
+    // been registered (or found at the ID: registered() tells who); closed by
+    // its close box or after a failed write, it is rejected.
+    frmJoinup(GameRun& run, std::int16_t id, QWidget* parent = nullptr);
+
+    // The player registered, or found at the ID, once accepted.
+    const PlayerRecord& registered() const { return registered_; }
 
     QLabel* Label1 = nullptr;
     QLineEdit* txtName = nullptr;
@@ -43,4 +50,6 @@ protected:
 
 private:
     GameRun& run_;
+    std::int16_t id_;
+    PlayerRecord registered_;
 };

@@ -1,21 +1,20 @@
 #include "windows/frmMain.h"
 
+#include "games/Game.h"
 #include "games/PanelSpokenText.h"
-#include "games/TwoPlayerGame.h"
 #include "qt/QtAnnouncer.h"
 #include "qt/QtPictures.h"
 #include "qt/QtText.h"
-#include "rules/GameContext.h"
-#include "windows/GameRun.h"
-#include "rules/TurnRules.h"
+#include "texts/Catalogue.h"
+#include "windows/Tr.h"
 
 #include <QApplication>
 
-frmMain::frmMain(GameRun& run, GameDriver& game)
+frmMain::frmMain(GameRun& run, Game& game)
     : frmGameWindow(run, game,
           {.caption = QStringLiteral("Flipstakes"),
               .background = QColor(0, 128, 0), // dark green
-              .endCaption = QStringLiteral("終了(&E)"),
+              .endCaption = Texts::MenuEnd,
               .tableTop = frmMainLayout::tableTop})
 {
     using L = frmMainLayout;
@@ -44,11 +43,18 @@ frmMain::frmMain(GameRun& run, GameDriver& game)
 
     fitArea(L::outer);
     Form_Load();
+    // The design's placeholders stand until the game's table is dealt.
+    if (TableDealt(game.state().board))
+        showGame();
 }
 
-void frmMain::showScore(int seat, const std::string& text)
+void frmMain::ShowScores(const TableView& view)
 {
-    lblScore1.at(seat)->setText(Text(text));
+    showPoint(std::to_string(view.cardTotal));
+    for (int seat = 0; seat < 2; ++seat)
+        lblScore1[seat]->setText(Text(std::to_string(view.scores[seat])));
+    if (view.seatToMove != seatToMove_)
+        showPlayerToMove(view.seatToMove);
     showSpokenNames();
 }
 
@@ -87,20 +93,6 @@ QString frmMain::turnSpokenText() const
 QString frmMain::openingSpokenText() const
 {
     const std::array<std::string, 2> names = {lblPlayer[0]->text().toStdString(), lblPlayer[1]->text().toStdString()};
-    return Text(SeatsSpokenText(names) + "。") + turnSpokenText();
+    return Tr(Texts::SentenceEnd).prepend(Text(SeatsSpokenText(names))) + turnSpokenText();
 }
 
-void frmMain::imgEnd_Click()
-{
-    TwoPlayerStop(run().game(), driver()); // may end the game and close the window
-}
-
-void frmMain::mnuTitle_Click()
-{
-    TwoPlayerMenuTitle(run().game(), driver());
-}
-
-void frmMain::mnuEnd_Click()
-{
-    TwoPlayerMenuEnd(run().game());
-}

@@ -3,9 +3,9 @@
 // information panel with both players' names and scores, the card total, the
 // stop picture やめる and the maker's line on the right.
 //
-// The window is thin: a click on a face-down cell, on やめる or on a menu
-// entry goes straight to the game's procedures, which draw their results
-// back onto the calls below through the table it implements.
+// The window is thin: a click on a face-down cell or on やめる is a move of
+// the player to move, which the game plays; the window shows what the move
+// did (frmGameWindow::present).
 
 #include "windows/frmGameWindow.h"
 
@@ -40,28 +40,24 @@ struct frmMainLayout {
 class frmMain : public frmGameWindow {
     Q_OBJECT
 public:
-    frmMain(GameRun& run, GameDriver& game);
+    frmMain(GameRun& run, Game& game);
 
-    // What the game's procedures show on this window's panel.
-    void showScore(int seat, const std::string& text) override;
-    void showLives(const std::string&) override {} // the two-player game has no lives
-    void showPlayerToMove(int seat) override;
+    // lblPoint = the card total, lblScore1(0) and lblScore1(1) = the two
+    // scores, and the player to move in yellow, the other in black.
+    void ShowScores(const TableView& view);
     void setPlayerName(int seat, const QString& name) override;
-
-    // Events.
-    void imgEnd_Click() override;
-    void mnuTitle_Click() override;
-    void mnuEnd_Click() override;
 
     // Controls of this window's panel.
     std::array<QLabel*, 2> lblPlayer{};
     std::array<QLabel*, 2> lblScore1{};
 
 protected:
+    void showPanel(const TableView& view) override { ShowScores(view); }
     QString turnSpokenText() const override;
     QString openingSpokenText() const override;
 
 private:
+    void showPlayerToMove(int seat);
     // The names and scores as a screen reader hears them.
     void showSpokenNames();
 

@@ -1,20 +1,19 @@
 #include "windows/frmMain1.h"
 
-#include "games/OnePlayerGame.h"
+#include "games/Game.h"
 #include "games/PanelSpokenText.h"
 #include "qt/QtAnnouncer.h"
 #include "qt/QtText.h"
-#include "rules/GameContext.h"
-#include "windows/GameRun.h"
-#include "rules/TurnRules.h"
+#include "texts/Catalogue.h"
+#include "windows/Tr.h"
 
 #include <QApplication>
 
-frmMain1::frmMain1(GameRun& run, GameDriver& game)
+frmMain1::frmMain1(GameRun& run, Game& game)
     : frmGameWindow(run, game,
-          {.caption = QStringLiteral("Flipstakes　一人用モード"),
+          {.caption = Tr(Texts::OnePlayerCaption),
               .background = QColor(0, 128, 128), // teal
-              .endCaption = QStringLiteral("終了する(&E)"),
+              .endCaption = Texts::OnePlayerMenuEnd,
               .tableTop = frmMain1Layout::tableTop})
 {
     using L = frmMain1Layout;
@@ -22,7 +21,7 @@ frmMain1::frmMain1(GameRun& run, GameDriver& game)
     placeTitle(L::Label1);
     lblPlayer[0] = placeLabel(L::lblPlayer0, QStringLiteral("Player1"), SmallFont(), Qt::AlignLeft);
     lblScore1 = placeLabel(L::lblScore1, QString(), LargeFont(), Qt::AlignRight);
-    Label4 = placeLabel(L::Label4, QStringLiteral("残りライフ"), SmallFont(), Qt::AlignLeft);
+    Label4 = placeLabel(L::Label4, Tr(Texts::LivesCaption), SmallFont(), Qt::AlignLeft);
     lblLife = placeLabel(L::lblLife, QString(), LargeFont(), Qt::AlignRight);
     placeFoot({L::Label2, L::lblPoint, Qt::AlignRight, L::imgEnd, L::Image2, L::Label3});
 
@@ -43,18 +42,16 @@ frmMain1::frmMain1(GameRun& run, GameDriver& game)
 
     fitArea(L::outer);
     Form_Load();
+    // The design's placeholders stand until the game's table is dealt.
+    if (TableDealt(game.state().board))
+        showGame();
 }
 
-void frmMain1::showScore(int seat, const std::string& text)
+void frmMain1::ShowOnePlayerScores(const TableView& view)
 {
-    if (seat == 0)
-        lblScore1->setText(Text(text));
-    showSpokenNames();
-}
-
-void frmMain1::showLives(const std::string& text)
-{
-    lblLife->setText(Text(text));
+    showPoint(std::to_string(view.cardTotal));
+    lblScore1->setText(Text(std::to_string(view.scores[0])));
+    lblLife->setText(Text(std::to_string(view.lives)));
     showSpokenNames();
 }
 
@@ -72,13 +69,6 @@ QString frmMain1::turnSpokenText() const
         lblLife->text().toStdString()));
 }
 
-void frmMain1::showPlayerToMove(int seat)
-{
-    // One seat: its player is always the one to move.
-    if (seat == 0)
-        SetTextColour(lblPlayer[0], kPlayerToMove);
-}
-
 void frmMain1::setPlayerName(int seat, const QString& name)
 {
     if (seat == 0)
@@ -86,17 +76,3 @@ void frmMain1::setPlayerName(int seat, const QString& name)
     showSpokenNames();
 }
 
-void frmMain1::imgEnd_Click()
-{
-    OnePlayerStop(run().game(), driver()); // may end the game and close the window
-}
-
-void frmMain1::mnuTitle_Click()
-{
-    OnePlayerMenuTitle(run().game(), driver());
-}
-
-void frmMain1::mnuEnd_Click()
-{
-    OnePlayerMenuEnd(run().game());
-}

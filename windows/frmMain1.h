@@ -35,19 +35,12 @@ struct frmMain1Layout {
 class frmMain1 : public frmGameWindow {
     Q_OBJECT
 public:
-    frmMain1(GameRun& run, GameDriver& game);
+    frmMain1(GameRun& run, Game& game);
 
-    // What the game's procedures show on this window's panel. The window has
-    // one seat, 0.
-    void showScore(int seat, const std::string& text) override;
-    void showLives(const std::string& text) override;
-    void showPlayerToMove(int seat) override;
+    // lblPoint = the card total, lblScore1 = the score, lblLife = the lives.
+    void ShowOnePlayerScores(const TableView& view);
+    // The window has one seat, 0.
     void setPlayerName(int seat, const QString& name) override;
-
-    // Events.
-    void imgEnd_Click() override;
-    void mnuTitle_Click() override;
-    void mnuEnd_Click() override;
 
     // Controls of this window's panel.
     std::array<QLabel*, 1> lblPlayer{};
@@ -56,6 +49,7 @@ public:
     QLabel* lblLife = nullptr;
 
 protected:
+    void showPanel(const TableView& view) override { ShowOnePlayerScores(view); }
     QString turnSpokenText() const override;
 
 private:

@@ -8,7 +8,9 @@
 #include "qt/QtKeys.h"
 #include "qt/QtText.h"
 #include "qt/QtWindowFrame.h"
+#include "texts/Catalogue.h"
 #include "windows/GameRun.h"
+#include "windows/Tr.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -25,10 +27,10 @@ const QColor kLineColour{0, 0, 0};
 
 } // namespace
 
-frmRecord::frmRecord(GameRun& run, QWidget* parent) : QDialog(parent), viewer_(run.game())
+frmRecord::frmRecord(GameRun& run, QWidget* parent) : QDialog(parent), viewer_(run.dataFolder(), run.settings())
 {
     namespace L = frmRecordLayout;
-    setWindowTitle(QString::fromUtf8("歴戦の記録"));
+    setWindowTitle(Tr(Texts::RecordCaption));
     // A fixed single border without minimise and maximise boxes, on light grey.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
@@ -45,11 +47,11 @@ frmRecord::frmRecord(GameRun& run, QWidget* parent) : QDialog(parent), viewer_(r
     const bool hidden = false;
 
     // Top rows.
-    lblBack = makeLabel<QtButtonLabel>("lblBack", L::lblBack, QString::fromUtf8("≪"), arrow, Qt::AlignCenter);
+    lblBack = makeLabel<QtButtonLabel>("lblBack", L::lblBack, QStringLiteral("≪"), arrow, Qt::AlignCenter);
     Label12 = makeLabel("Label12", L::Label12, QStringLiteral("ID"), top);
     lblID = makeLabel("lblID", L::lblID, QStringLiteral("0"), top, centred);
-    lblPlayerName = makeLabel("lblPlayerName", L::lblPlayerName, QString::fromUtf8("プレイヤーネーム"), top);
-    lblNext = makeLabel<QtButtonLabel>("lblNext", L::lblNext, QString::fromUtf8("≫"), arrow, Qt::AlignCenter);
+    lblPlayerName = makeLabel("lblPlayerName", L::lblPlayerName, Tr(Texts::RecordPlayerNameDesign), top);
+    lblNext = makeLabel<QtButtonLabel>("lblNext", L::lblNext, QStringLiteral("≫"), arrow, Qt::AlignCenter);
     for (QLabel* label : {lblBack, lblNext}) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
@@ -57,15 +59,15 @@ frmRecord::frmRecord(GameRun& run, QWidget* parent) : QDialog(parent), viewer_(r
     auto* clicks = new QtClickFilter(this);
     clicks->watch(lblBack, [this] { lblBack_Click(); });
     clicks->watch(lblNext, [this] { lblNext_Click(); });
-    Label21 = makeLabel("Label21", L::Label21, QString::fromUtf8("一人用"), top, left, hidden);
-    lblCha1 = makeLabel("lblCha1", L::lblCha1, QString::fromUtf8("回"), top, right, hidden);
-    Label22 = makeLabel("Label22", L::Label22, QString::fromUtf8("二人用"), top);
-    lblCha2 = makeLabel("lblCha2", L::lblCha2, QString::fromUtf8("回"), top, right);
-    lblBattle = makeLabel("lblBattle", L::lblBattle, QString::fromUtf8("ｎ勝　ｍ負　ｌ分"), top);
+    Label21 = makeLabel("Label21", L::Label21, Tr(Texts::OnePlayer), top, left, hidden);
+    lblCha1 = makeLabel("lblCha1", L::lblCha1, Tr(Texts::GamesDesign), top, right, hidden);
+    Label22 = makeLabel("Label22", L::Label22, Tr(Texts::TwoPlayers), top);
+    lblCha2 = makeLabel("lblCha2", L::lblCha2, Tr(Texts::GamesDesign), top, right);
+    lblBattle = makeLabel("lblBattle", L::lblBattle, Tr(Texts::RecordBattleDesign), top);
 
     Line1 = new QFrame(this);
     Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setAccessibleName(QString::fromUtf8("区切り線"));
+    Line1->setAccessibleName(Tr(Texts::DividingLine));
     Line1->setFrameShape(QFrame::NoFrame);
     Line1->setAutoFillBackground(true);
     QPalette linePalette = Line1->palette();
@@ -76,30 +78,30 @@ frmRecord::frmRecord(GameRun& run, QWidget* parent) : QDialog(parent), viewer_(r
     Line1->setGeometry(QRect(from, QSize(to.x() - from.x() + 1, 1)));
 
     // Column headers.
-    Label14 = makeLabel("Label14", L::Label14, QString::fromUtf8("項目名"), table);
-    Label15 = makeLabel("Label15", L::Label15, QString::fromUtf8("一人用記録"), table, left, hidden);
-    Label16 = makeLabel("Label16", L::Label16, QString::fromUtf8("記録"), table);
-    Label13 = makeLabel("Label13", L::Label13, QString::fromUtf8("二人用記録"), table, left, hidden);
+    Label14 = makeLabel("Label14", L::Label14, Tr(Texts::ItemCaption), table);
+    Label15 = makeLabel("Label15", L::Label15, Tr(Texts::OnePlayerColumn), table, left, hidden);
+    Label16 = makeLabel("Label16", L::Label16, Tr(Texts::RecordColumn), table);
+    Label13 = makeLabel("Label13", L::Label13, Tr(Texts::TwoPlayerColumn), table, left, hidden);
 
     // Row captions.
-    auto caption = [&](const char* name, int top, const char* text) {
-        return makeLabel(name, TwipsBox{L::CaptionLeft, top, L::CaptionWidth, L::RowHeight}, QString::fromUtf8(text),
-            table);
+    auto caption = [&](const char* name, int top, const CatalogueText& text) {
+        return makeLabel(name, TwipsBox{L::CaptionLeft, top, L::CaptionWidth, L::RowHeight}, Tr(text), table);
     };
-    Label2 = caption("Label2", L::HiScoreTop, "最高得点");
-    Label18 = caption("Label18", L::AverageTop, "平均得点");
-    Label11 = caption("Label11", L::HandTotalTop, "役がついた回数");
+    Label2 = caption("Label2", L::HiScoreTop, Texts::RecordHighScore);
+    Label18 = caption("Label18", L::AverageTop, Texts::AverageScore);
+    Label11 = caption("Label11", L::HandTotalTop, Texts::HandsMade);
     const char* const handCaptionNames[kHandKindCount] = {
         "Label1", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10"};
-    const auto& handCaptions = kRecordHandCaptions;
     QLabel** const handCaptionLabels[kHandKindCount] = {
         &Label1, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10};
-    for (int k = 0; k < kHandKindCount; ++k)
-        *handCaptionLabels[k] = caption(handCaptionNames[k], L::FirstHandTop + L::HandRowStep * k, handCaptions[k]);
+    for (int k = 0; k < kHandKindCount; ++k) {
+        *handCaptionLabels[k] = caption(handCaptionNames[k], L::FirstHandTop + L::HandRowStep * k,
+            RecordHandCaption(static_cast<HandKind>(k)));
+    }
 
     // Values.
     auto score = [&](const char* name, int left, int top, bool visible) {
-        return makeLabel(name, TwipsBox{left, top, L::ScoreWidth, L::RowHeight}, QString::fromUtf8("点"), table, right,
+        return makeLabel(name, TwipsBox{left, top, L::ScoreWidth, L::RowHeight}, Tr(Texts::ScoreDesign), table, right,
             visible);
     };
     auto count = [&](const char* name, int left, int top, bool visible) {
@@ -144,14 +146,14 @@ frmRecord::frmRecord(GameRun& run, QWidget* parent) : QDialog(parent), viewer_(r
     // The keyboard: Tab goes to ≪ and ≫, then through the visible values;
     // a screen reader hears each value with its caption (see showView).
     focusFrame = new QtKeyboardFocusFrame(this);
-    lblBack->setAccessibleName(QString::fromUtf8("前のID"));
-    lblNext->setAccessibleName(QString::fromUtf8("次のID"));
-    statistics_ = {{lblID, QStringLiteral("ID")}, {lblPlayerName, QString::fromUtf8("プレイヤーネーム")},
-        {lblCha2, QString::fromUtf8("二人用")}, {lblBattle, QString::fromUtf8("勝敗")},
+    lblBack->setAccessibleName(Tr(Texts::RecordPreviousId));
+    lblNext->setAccessibleName(Tr(Texts::RecordNextId));
+    statistics_ = {{lblID, QStringLiteral("ID")}, {lblPlayerName, Tr(Texts::RecordPlayerNameDesign)},
+        {lblCha2, Tr(Texts::TwoPlayers)}, {lblBattle, Tr(Texts::WinsAndLosses)},
         {lblHiScore2, Label2->text()}, {lblAve, Label18->text()}, {lblBonus, Label11->text()}};
     const auto middle = handLabels();
     for (int k = 0; k < kHandKindCount; ++k)
-        statistics_.emplace_back(middle[k], QString::fromUtf8(handCaptions[k]));
+        statistics_.emplace_back(middle[k], Tr(RecordHandCaption(static_cast<HandKind>(k))));
     for (QLabel* button : {lblBack, lblNext}) {
         focusRing_.add(button);
         focusFrame->frame(button);

@@ -10,9 +10,13 @@
 #include "qt/QtOutlinedLabel.h"
 #include "qt/QtText.h"
 #include "qt/QtWindowFrame.h"
-#include "windows/frmJoinup.h"
-#include "rules/GameContext.h"
+#include "games/Game.h"
+#include "games/OnePlayerGame.h"
+#include "games/TwoPlayerGame.h"
+#include "texts/Catalogue.h"
 #include "windows/GameRun.h"
+#include "windows/Tr.h"
+#include "windows/frmJoinup.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,11 +24,14 @@
 #include <algorithm>
 #include <utility>
 
-SelectionWindow::SelectionWindow(GameRun& run, GameDriver& game, const Look& look, QWidget* parent)
-    : QDialog(parent), run_(run), selection_(run.game(), game)
+SelectionWindow::SelectionWindow(GameRun& run, Game& game, const Look& look, QWidget* parent)
+    : QDialog(parent)
+    , run_(run)
+    , game_(game)
+    , selection_(run.dataFolder(), run.settings(), game.seatCount(), game.lastSelectableId())
 {
     namespace L = frmSelectLayout;
-    setWindowTitle(QString::fromUtf8("プレイヤーセレクト"));
+    setWindowTitle(Tr(Texts::SelectionCaption));
     if (look.fixedGreyFrame) {
         // A fixed single border without minimise and maximise boxes, on light grey.
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -50,11 +57,11 @@ SelectionWindow::SelectionWindow(GameRun& run, GameDriver& game, const Look& loo
 
     // The four buttons centre their text: a framed label would otherwise
     // indent it by half a letter and cut it off at the right and the bottom.
-    lblBack = makeLabel<QtButtonLabel>("lblBack", place(L::lblBack), QString::fromUtf8("≪"), arrow, Qt::AlignCenter);
-    lblSelect = makeLabel<QtOutlinedLabel>("lblSelect", place(L::lblSelect), QString::fromUtf8("決定"), button,
+    lblBack = makeLabel<QtButtonLabel>("lblBack", place(L::lblBack), QStringLiteral("≪"), arrow, Qt::AlignCenter);
+    lblSelect = makeLabel<QtOutlinedLabel>("lblSelect", place(L::lblSelect), Tr(Texts::Select), button,
         Qt::AlignCenter);
-    lblJoinup = makeLabel<QtButtonLabel>("lblJoinup", place(L::lblJoinup), QString::fromUtf8("登録"), button, Qt::AlignCenter);
-    lblNext = makeLabel<QtButtonLabel>("lblNext", place(L::lblNext), QString::fromUtf8("≫"), arrow, Qt::AlignCenter);
+    lblJoinup = makeLabel<QtButtonLabel>("lblJoinup", place(L::lblJoinup), Tr(Texts::Register), button, Qt::AlignCenter);
+    lblNext = makeLabel<QtButtonLabel>("lblNext", place(L::lblNext), QStringLiteral("≫"), arrow, Qt::AlignCenter);
     for (QLabel* label : {lblBack, lblSelect, lblJoinup, lblNext}) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
@@ -70,23 +77,23 @@ SelectionWindow::SelectionWindow(GameRun& run, GameDriver& game, const Look& loo
     // The keyboard reaches the four buttons in their row; a screen reader
     // hears them by what they do.
     focusFrame = new QtKeyboardFocusFrame(this);
-    const std::pair<QLabel*, const char*> buttons[] = {
-        {lblBack, "前のID"}, {lblSelect, "決定"}, {lblJoinup, "登録"}, {lblNext, "次のID"}};
+    const std::pair<QLabel*, const CatalogueText&> buttons[] = {
+        {lblBack, Texts::PreviousId}, {lblSelect, Texts::Select}, {lblJoinup, Texts::Register}, {lblNext, Texts::NextId}};
     auto* clicks = new QtClickFilter(this);
     for (const auto& [label, name] : buttons) {
         clicks->watch(label, [this, label = label] { press(label); });
         focusRing_.add(label);
-        label->setAccessibleName(QString::fromUtf8(name));
+        label->setAccessibleName(Tr(name));
         focusFrame->frame(label);
     }
     lblBack->setFocus(Qt::OtherFocusReason);
 
     Label1 = makeLabel("Label1", place(L::Label1), QStringLiteral("ID"), idCaption, centred);
-    lblID = makeLabel("lblID", place(L::lblID), QString::fromUtf8("０"), text, centred);
-    lblPlayerName = makeLabel("lblPlayerName", place(L::lblPlayerName), QString::fromUtf8("プレイヤーネーム"), text);
-    lblBattle = makeLabel("lblBattle", place(L::lblBattle), QString::fromUtf8("ｎ勝　ｍ負　ｌ分"), text, centred);
-    Label2 = makeLabel("Label2", place(L::Label2), QString::fromUtf8("最高得点"), text);
-    lblHiScore = makeLabel("lblHiScore", place(L::lblHiScore), QString::fromUtf8("点"), text,
+    lblID = makeLabel("lblID", place(L::lblID), Tr(Texts::IdDesign), text, centred);
+    lblPlayerName = makeLabel("lblPlayerName", place(L::lblPlayerName), Tr(Texts::PlayerNameDesign), text);
+    lblBattle = makeLabel("lblBattle", place(L::lblBattle), Tr(Texts::BattleDesign), text, centred);
+    Label2 = makeLabel("Label2", place(L::Label2), Tr(Texts::HighScoreCaption), text);
+    lblHiScore = makeLabel("lblHiScore", place(L::lblHiScore), Tr(Texts::HighScoreDesign), text,
         Qt::AlignRight | Qt::AlignTop);
 
     // The inner area: the outer size less a Windows frame, but never so
@@ -144,28 +151,28 @@ void SelectionWindow::lblSelect_Click()
         showSelection();
         // The screen reader hears who took the seat and which seat is next.
         if (selection_.seatToFill() != seat) {
-            const std::string& name = run_.game().state.seats[seat].playerName;
-            QtAnnouncer::announce(this,
-                Text(SeatTakenSpokenText(seat, selection_.seatCount(), name) + "。"
-                    + SeatPromptSpokenText(selection_.seatToFill(), selection_.seatCount())));
+            const std::string& name = selection_.seats()[seat].playerName;
+            QtAnnouncer::announce(this, Text(SeatTakenThenPromptSpokenText(seat, selection_.seatCount(), name)));
         }
         return;
     }
+    // The game takes its players (the one-player game deals its table now).
+    game_.seatPlayers(selection_.seats());
     // Closed first, so that a screen reader is not told that the player just
     // seated cannot be seated; the game window says who sits where.
     accept();
     showSelection();
-    run_.openGameWindow(selection_.driver());
+    run_.openGameWindow(game_);
 }
 
 void SelectionWindow::lblJoinup_Click()
 {
     if (!selection_.view().joinupEnabled)
         return;
-    frmJoinup joinup(run_, this);
+    frmJoinup joinup(run_, selection_.state().browsedId, this);
     if (ExecModal(joinup) != QDialog::Accepted)
         return;
-    selection_.showRegisteredPlayer();
+    selection_.showRegisteredPlayer(joinup.registered());
     showSelection();
 }
 

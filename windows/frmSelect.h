@@ -22,6 +22,7 @@
 class QtKeyboardFocusFrame;
 class QLabel;
 class GameDriver;
+class Game;
 class GameRun;
 
 // Places and sizes of frmSelect, in twips; frmSelect1 moves every control
@@ -77,7 +78,7 @@ protected:
 
     // Creating the window runs its Load: ID 0, nobody seated. The game is
     // the one whose seats the window fills.
-    SelectionWindow(GameRun& run, GameDriver& game, const Look& look, QWidget* parent);
+    SelectionWindow(GameRun& run, Game& game, const Look& look, QWidget* parent);
 
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -92,6 +93,7 @@ private:
     void showSelection();
 
     GameRun& run_;
+    Game& game_;
     PlayerSelection selection_;
     QtFocusRing focusRing_; // the four buttons, the disabled ones passed over
 };

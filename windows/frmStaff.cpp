@@ -5,6 +5,8 @@
 #include "qt/QtKeys.h"
 #include "qt/QtPictures.h"
 #include "qt/QtWindowFrame.h"
+#include "texts/Catalogue.h"
+#include "windows/Tr.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -33,7 +35,7 @@ int frmStaff::picBaseInnerHeight()
 frmStaff::frmStaff(QWidget* parent) : QDialog(parent)
 {
     using L = frmStaffLayout;
-    setWindowTitle(QStringLiteral("スタッフロール"));
+    setWindowTitle(Tr(Texts::StaffCaption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QPalette palette = this->palette();
@@ -54,10 +56,8 @@ frmStaff::frmStaff(QWidget* parent) : QDialog(parent)
     connect(picMain, &QtFrameBox::mouseReleased, this, [this](Qt::MouseButton button) { picMain_MouseUp(button); });
 
     // What the credits picture says, for a screen reader.
-    picMain->setAccessibleName(QStringLiteral("スタッフロール"));
-    picMain->setAccessibleDescription(QStringLiteral(
-        "Flipstakes スタッフ\nプログラム Quillorne\nグラフィック Quillorne\n効果音 Quillorne\n企画 Quillorne\n"
-        "テストプレイヤー Quillorne\nThank you for playing!\nPresented by Quillorne"));
+    picMain->setAccessibleName(Tr(Texts::StaffCaption));
+    picMain->setAccessibleDescription(Tr(Texts::Credits));
 
     timPicture = new QTimer(picMain);
     timPicture->setInterval(L::timerInterval);

@@ -2,7 +2,9 @@
 
 #include "qt/QtPictures.h"
 #include "qt/QtWindowFrame.h"
+#include "texts/Catalogue.h"
 #include "windows/GameRun.h"
+#include "windows/Tr.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -26,7 +28,7 @@ frmTitle::frmTitle(GameRun& run) : QWidget(nullptr), run_(run)
     // For a screen reader: the caption "Form1" is never seen, so the window
     // is named after the game, and the picture after the name it shows.
     setAccessibleName(QStringLiteral("Flipstakes"));
-    setAccessibleDescription(QStringLiteral("キーを押すとメニューへ進みます"));
+    setAccessibleDescription(Tr(Texts::PressAKey));
     picMain->setAccessibleName(QStringLiteral("Quillorne"));
 
     timMain = new QTimer(picMain);

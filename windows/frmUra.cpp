@@ -11,8 +11,10 @@
 #include "qt/QtText.h"
 #include "qt/QtWindowFrame.h"
 #include "platform/TextEncoding.h"
-#include "rules/GameContext.h"
+#include "qt/QtModal.h"
+#include "texts/Catalogue.h"
 #include "windows/GameRun.h"
+#include "windows/Tr.h"
 
 #include <QApplication>
 #include <QCollator>
@@ -460,12 +462,13 @@ frmUra::frmUra(GameRun& run, QWidget* parent) : frmUra(run, run.cardBackChooserS
 
 frmUra::frmUra(GameRun& run, CardBackChooserState& chooserState, QWidget* parent)
     : QDialog(parent)
-    , chooser_(run.game(), run.twoPlayerGame(), chooserState, [this](const std::string& path) {
+    , chooser_(run.settings(), run.programFolder(), run.dataFolder(), run.twoPlayerGame(), chooserState,
+          [this](const std::string& path) {
         return !LoadPictureFile(path, devicePixelRatioF()).isNull();
     })
 {
     namespace L = frmUraLayout;
-    setWindowTitle(QString::fromUtf8("カードの裏の絵"));
+    setWindowTitle(Tr(Texts::ChooserCaption));
     // A fixed single border with the close box only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -479,7 +482,7 @@ frmUra::frmUra(GameRun& run, CardBackChooserState& chooserState, QWidget* parent
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(L::File1.pixels());
 
-    lblTitle = new QLabel(QString::fromUtf8("スタンダードセット"), this);
+    lblTitle = new QLabel(Tr(Texts::StandardSet), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setGeometry(L::lblTitle.pixels());
     lblTitle->setFont(GameFont(GameFace::MsPGothic, 14.25));
@@ -502,13 +505,13 @@ frmUra::frmUra(GameRun& run, CardBackChooserState& chooserState, QWidget* parent
     // focus are faint, and an empty list has none at all.
     for (QWidget* list : std::initializer_list<QWidget*>{Drive1, Dir1, File1})
         focusFrame->frame(list);
-    Drive1->setAccessibleName(QString::fromUtf8("ドライブ"));
+    Drive1->setAccessibleName(Tr(Texts::Drive));
     // Orca reads a combo box by its current entry, without its name; it
     // reads the description.
-    Drive1->setAccessibleDescription(QString::fromUtf8("ドライブ"));
-    Dir1->setAccessibleName(QString::fromUtf8("フォルダー"));
-    File1->setAccessibleName(QString::fromUtf8("カードセットのファイル"));
-    lblTitle->setAccessibleDescription(QString::fromUtf8("カードセットの名前"));
+    Drive1->setAccessibleDescription(Tr(Texts::Drive));
+    Dir1->setAccessibleName(Tr(Texts::Folders));
+    File1->setAccessibleName(Tr(Texts::SetFiles));
+    lblTitle->setAccessibleDescription(Tr(Texts::SetTitle));
     followsFocus_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (const int cell = cellOf(now); cell >= 0)
             lastFocusedCell_ = cell;
@@ -522,7 +525,7 @@ frmUra::frmUra(GameRun& run, CardBackChooserState& chooserState, QWidget* parent
 
     // The lists start in the working folder (or, should it have been
     // removed meanwhile, in the program's folder).
-    if (!Dir1->setFolder(WorkingFolder()) && !Dir1->setFolder(run.game().programFolder))
+    if (!Dir1->setFolder(WorkingFolder()) && !Dir1->setFolder(run.programFolder()))
         Dir1->setFolder("/");
     File1->setFolder(Dir1->folder());
     Drive1->showDriveOf(Dir1->folder());
@@ -587,7 +590,13 @@ void frmUra::File1_Click()
 void frmUra::imgUra_Click(int index)
 {
     const std::string title = chooser_.view().title;
-    if (chooser_.takeBack(index, [this] { accept(); }) && parentWidget())
+    const CardBackChooser::TakenBack taken = chooser_.takeBack(index);
+    for (const std::string& message : taken.messages)
+        ShowMessage(this, Text(message));
+    if (!taken.taken)
+        return;
+    accept();
+    if (parentWidget())
         QtAnnouncer::announce(parentWidget(), Text(BackTakenSpokenText(title, index)));
 }
 

@@ -63,8 +63,8 @@ TEST(CardBackSpokenTextTest, CellsByTheirNumbersAndTheBackTakenWithItsSet)
 TEST_F(CardBackChooserTest, OpensWithTheDesignTitleAndEmptyCellsWhateverSetIsInUse)
 {
     chooserState = {"/sets/night/", "/sets/night/night.ura", 5, "夜"};
-    CardBackChooser chooser(game, twoPlayer, chooserState);
-    EXPECT_EQ(chooser.view(), CardBackChooserView{});
+    CardBackChooser chooser(settings, folder.path(), folder.path(), twoPlayer, chooserState);
+    EXPECT_EQ(chooser.view(), OpeningChooserView());
     EXPECT_EQ(chooser.view().title, "スタンダードセット");
     for (int i = 0; i < kCardBackCells; ++i)
         EXPECT_FALSE(chooser.cellTakesBack(i)) << "cell " << i;
@@ -74,7 +74,7 @@ TEST_F(CardBackChooserTest, ASetWithThreeBacksFillsCellsZeroToTwoAndLeavesTheRes
 {
     const std::string seven = makeSet("seven", "seven.ura", "7,\"七枚\"\r\n", {0, 1, 2, 3, 4, 5, 6});
     const std::string three = makeSet("three", "three.ura", "3,\"三枚\"\r\n", {0, 1, 2});
-    CardBackChooser chooser(game, twoPlayer, chooserState);
+    CardBackChooser chooser(settings, folder.path(), folder.path(), twoPlayer, chooserState);
 
     ASSERT_TRUE(chooser.pickSet(three, "three.ura"));
     CardBackChooserView expected;
@@ -100,7 +100,7 @@ TEST_F(CardBackChooserTest, TwoSetFilesInOneFolderShareThePicturesAndDifferInTit
 {
     const std::string setFolder = makeSet("pair", "day.ura", "2,\"昼\"\r\n", {0, 1});
     WriteFileBytes(setFolder + "/night.ura", "2,\"夜\"\r\n");
-    CardBackChooser chooser(game, twoPlayer, chooserState);
+    CardBackChooser chooser(settings, folder.path(), folder.path(), twoPlayer, chooserState);
 
     ASSERT_TRUE(chooser.pickSet(setFolder, "day.ura"));
     const CardBackChooserView day = chooser.view();
@@ -121,7 +121,7 @@ TEST_F(CardBackChooserTest, ASetFileThatCannotBeReadLeavesTheChooserAsItWas)
         {"a count that is not a number", "\"three\",\"三\"\r\n"},
         {"a count past 16 bits", "40000,\"多すぎ\"\r\n"},
     };
-    CardBackChooser chooser(game, twoPlayer, chooserState);
+    CardBackChooser chooser(settings, folder.path(), folder.path(), twoPlayer, chooserState);
     ASSERT_TRUE(chooser.pickSet(setFolder, "good.ura"));
     const CardBackChooserView view = chooser.view();
     const CardBackChooserState state = chooserState;
@@ -140,7 +140,7 @@ TEST_F(CardBackChooserTest, ASetFileThatCannotBeReadLeavesTheChooserAsItWas)
 TEST_F(CardBackChooserTest, ACountAboveSevenFillsTheSevenCells)
 {
     const std::string setFolder = makeSet("many", "many.ura", "9,\"九枚\"\r\n", {0, 1, 2, 3, 4, 5, 6, 7, 8});
-    CardBackChooser chooser(game, twoPlayer, chooserState);
+    CardBackChooser chooser(settings, folder.path(), folder.path(), twoPlayer, chooserState);
     ASSERT_TRUE(chooser.pickSet(setFolder, "many.ura"));
     EXPECT_EQ(chooserState.backSetCount, 9);
     for (int i = 0; i < kCardBackCells; ++i) {
@@ -153,7 +153,7 @@ TEST_F(CardBackChooserTest, ACountAboveSevenFillsTheSevenCells)
 TEST_F(CardBackChooserTest, AMissingBackShowsADrawnBackThatCannotBeTaken)
 {
     const std::string setFolder = makeSet("gap", "gap.ura", "3,\"欠け\"\r\n", {0, 2});
-    CardBackChooser chooser(game, twoPlayer, chooserState);
+    CardBackChooser chooser(settings, folder.path(), folder.path(), twoPlayer, chooserState);
     ASSERT_TRUE(chooser.pickSet(setFolder, "gap.ura"));
     EXPECT_EQ(chooser.view().cells[1], (CardBackCell{CardBackCell::Kind::MissingBack, setFolder + "/ura1.gif"}));
     EXPECT_TRUE(chooser.cellTakesBack(0));
@@ -164,7 +164,8 @@ TEST_F(CardBackChooserTest, AMissingBackShowsADrawnBackThatCannotBeTaken)
 TEST_F(CardBackChooserTest, APictureCheckDecidesWhichBacksCanBeShown)
 {
     const std::string setFolder = makeSet("check", "check.ura", "2,\"検査\"\r\n", {0, 1});
-    CardBackChooser chooser(game, twoPlayer, chooserState, [](const std::string& path) { return path.ends_with("ura0.gif"); });
+    CardBackChooser chooser(settings, folder.path(), folder.path(), twoPlayer, chooserState,
+        [](const std::string& path) { return path.ends_with("ura0.gif"); });
     ASSERT_TRUE(chooser.pickSet(setFolder, "check.ura"));
     EXPECT_EQ(chooser.view().cells[0].kind, CardBackCell::Kind::Back);
     EXPECT_EQ(chooser.view().cells[1].kind, CardBackCell::Kind::MissingBack) << "a file there but unreadable";
@@ -173,61 +174,55 @@ TEST_F(CardBackChooserTest, APictureCheckDecidesWhichBacksCanBeShown)
 TEST_F(CardBackChooserTest, AClickOnACellThatShowsNoBackOfThePickedSetChangesNothing)
 {
     const std::string setFolder = makeSet("gap", "gap.ura", "3,\"欠け\"\r\n", {0, 2});
-    ASSERT_TRUE(SaveSettings(game));
+    ASSERT_FALSE(SaveSettings(folder.path(), settings));
     const std::string fileBefore = settingsFile();
     const GameState stateBefore = state;
-    const auto unchanged = [&](const char* what) {
+    const GameSettings settingsBefore = settings;
+    const auto unchanged = [&](const char* what, const CardBackChooser::TakenBack& taken) {
         SCOPED_TRACE(what);
+        EXPECT_FALSE(taken.taken);
+        EXPECT_TRUE(taken.messages.empty());
         EXPECT_EQ(state, stateBefore);
+        EXPECT_EQ(settings, settingsBefore);
         EXPECT_EQ(settingsFile(), fileBefore);
-        EXPECT_TRUE(screen.messages.empty());
     };
-    int closed = 0;
-    const auto close = [&] { ++closed; };
 
     // The run still holds the set picked at an earlier opening, but this
     // opening's cells are empty.
     chooserState = {setFolder + "/", setFolder + "/gap.ura", 3, "欠け"};
     {
-        CardBackChooser chooser(game, twoPlayer, chooserState);
+        CardBackChooser chooser(settings, folder.path(), folder.path(), twoPlayer, chooserState);
         for (int i = 0; i < kCardBackCells; ++i)
-            EXPECT_FALSE(chooser.takeBack(i, close));
-        unchanged("nothing picked yet in this opening");
+            unchanged("nothing picked yet in this opening", chooser.takeBack(i));
     }
 
-    CardBackChooser chooser(game, twoPlayer, chooserState);
+    CardBackChooser chooser(settings, folder.path(), folder.path(), twoPlayer, chooserState);
     ASSERT_TRUE(chooser.pickSet(setFolder, "gap.ura"));
-    EXPECT_FALSE(chooser.takeBack(1, close));
-    unchanged("a missing picture");
-    for (int i : {3, 4, 5, 6}) {
-        EXPECT_FALSE(chooser.takeBack(i, close));
-        unchanged("a cell at or past the count");
-    }
-    for (int i : {-1, 7}) {
-        EXPECT_FALSE(chooser.takeBack(i, close));
-        unchanged("no such cell");
-    }
-    EXPECT_EQ(closed, 0);
+    unchanged("a missing picture", chooser.takeBack(1));
+    for (int i : {3, 4, 5, 6})
+        unchanged("a cell at or past the count", chooser.takeBack(i));
+    for (int i : {-1, 7})
+        unchanged("no such cell", chooser.takeBack(i));
 }
 
 TEST_F(CardBackChooserTest, ASetWhoseFolderTheSettingsCannotHoldGivesNoBackAndSaysWhy)
 {
-    ASSERT_TRUE(SaveSettings(game));
+    ASSERT_FALSE(SaveSettings(folder.path(), settings));
     const std::string fileBefore = settingsFile();
     for (const std::string name : {"My \"deck\"", "two\nlines", "tab\there", "bell\x07", "del\x7f"}) {
         SCOPED_TRACE(name);
         const std::string setFolder = makeSet(name, "odd.ura", "2,\"変な場所\"\r\n", {0, 1});
         fs::current_path(setFolder);
-        screen.messages.clear();
         const GameState stateBefore = state;
-        CardBackChooser chooser(game, twoPlayer, chooserState);
+        const GameSettings settingsBefore = settings;
+        CardBackChooser chooser(settings, folder.path(), folder.path(), twoPlayer, chooserState);
         ASSERT_TRUE(chooser.pickSet(setFolder, "odd.ura")) << "the backs can be looked at";
         EXPECT_TRUE(chooser.cellTakesBack(1));
-        int closed = 0;
-        EXPECT_FALSE(chooser.takeBack(1, [&] { ++closed; }));
-        EXPECT_EQ(closed, 0) << "the chooser stays open";
-        EXPECT_EQ(screen.messages, std::vector<std::string>{UnstorableSetFolderMessage(setFolder + "/")});
+        const CardBackChooser::TakenBack taken = chooser.takeBack(1);
+        EXPECT_FALSE(taken.taken) << "the chooser stays open";
+        EXPECT_EQ(taken.messages, std::vector<std::string>{UnstorableSetFolderMessage(setFolder + "/")});
         EXPECT_EQ(state, stateBefore);
+        EXPECT_EQ(settings, settingsBefore);
         EXPECT_EQ(settingsFile(), fileBefore);
         EXPECT_EQ(fs::current_path(), fs::path(setFolder)) << "the working folder stays where the player walked";
     }
@@ -243,21 +238,18 @@ TEST_F(CardBackChooserTest, TakingABackStoresItClosesTheChooserAndDealsTheTwoPla
     state.scores = {12, 7};
     fs::current_path(setFolder); // the folder list has walked there
 
-    CardBackChooser chooser(game, twoPlayer, chooserState);
+    CardBackChooser chooser(settings, folder.path(), folder.path(), twoPlayer, chooserState);
     ASSERT_TRUE(chooser.pickSet(setFolder, "washi.ura"));
-    int closed = 0;
-    ASSERT_TRUE(chooser.takeBack(2, [&] {
-        ++closed;
-        EXPECT_EQ(settingsFile(), "\"" + newBack + "\",\"" + setFolder + "/\",1\r\n")
-            << "the settings are written before the chooser closes";
-        EXPECT_NE(screen.cell(GameKind::TwoPlayer, 1).picture.path, newBack) << "the deal comes after the close";
-    }));
-    EXPECT_EQ(closed, 1);
-    EXPECT_EQ(state.settings.cardBackPath, newBack);
-    EXPECT_EQ(state.settings.cardFolder, setFolder + "/");
+    const CardBackChooser::TakenBack taken = chooser.takeBack(2);
+    ASSERT_TRUE(taken.taken) << "the chooser closes";
+    EXPECT_TRUE(taken.messages.empty());
+    EXPECT_EQ(settingsFile(), "\"" + newBack + "\",\"" + setFolder + "/\",1\r\n") << "the settings are written";
+    EXPECT_EQ(settings.cardBackPath, newBack);
+    EXPECT_EQ(settings.cardFolder, setFolder + "/");
     EXPECT_EQ(fs::current_path(), fs::path(folder.path())) << "the working folder is the program's folder again";
 
     // The fresh two-player table shows the new back on every cell.
+    showTwo();
     EXPECT_EQ(state.scores, (std::array<std::int16_t, 2>{0, 0}));
     for (int p = 1; p <= 52; ++p) {
         EXPECT_EQ(screen.cell(GameKind::TwoPlayer, p).picture, (CellPicture{CellPicture::Kind::Back, newBack, {}}))
@@ -266,12 +258,12 @@ TEST_F(CardBackChooserTest, TakingABackStoresItClosesTheChooserAndDealsTheTwoPla
     }
 
     // Two-player faces come from the new set's folder, one-player faces from card/.
-    TurnCard(game, twoPlayer, CardAt(2, 12));
+    turnTwo({CardAt(2, 12)});
     EXPECT_EQ(screen.cell(GameKind::TwoPlayer, CardAt(2, 12)).picture.path,
         setFolder + "/card" + std::to_string(CardAt(2, 12)) + ".gif");
     startOnePlayerGame();
     EXPECT_EQ(screen.cell(GameKind::OnePlayer, 1).picture.path, newBack);
-    TurnCard(game, onePlayer, CardAt(3, 4));
+    turnOne({CardAt(3, 4)});
     EXPECT_EQ(screen.cell(GameKind::OnePlayer, CardAt(3, 4)).picture.path,
         folder.path() + "/card/card" + std::to_string(CardAt(3, 4)) + ".gif");
 }
@@ -280,13 +272,13 @@ TEST_F(CardBackChooserTest, BackOneOfTheStandardSetGivesExactlyTheDefaultSetting
 {
     const std::string standard = makeSet("card/standard", "standard.ura", "7,\"スタンダードセット\"\r\n",
         {0, 1, 2, 3, 4, 5, 6});
-    state.settings = {"/elsewhere/ura0.gif", "/elsewhere/", 1};
-    CardBackChooser chooser(game, twoPlayer, chooserState);
+    settings = {"/elsewhere/ura0.gif", "/elsewhere/", 1};
+    CardBackChooser chooser(settings, folder.path(), folder.path(), twoPlayer, chooserState);
     ASSERT_TRUE(chooser.pickSet(standard, "standard.ura"));
-    ASSERT_TRUE(chooser.takeBack(1, {}));
-    EXPECT_EQ(state.settings, DefaultSettings(folder.path()));
-    LoadSettings(game);
-    EXPECT_EQ(state.settings, DefaultSettings(folder.path())) << "and the file holds them";
+    ASSERT_TRUE(chooser.takeBack(1).taken);
+    EXPECT_EQ(settings, DefaultSettings(folder.path()));
+    EXPECT_EQ(LoadSettings(folder.path(), folder.path()).settings, DefaultSettings(folder.path()))
+        << "and the file holds them";
 }
 
 } // namespace

@@ -11,8 +11,7 @@
 
 #include "platform/ProgramFolder.h"
 #include "players/PlayerRecordFile.h"
-#include "rules/TableDeal.h"
-#include "rules/TurnRules.h"
+#include "shell/GameSession.h"
 
 #include "KilledChild.h"
 
@@ -25,32 +24,31 @@ namespace {
 // One two-player game from the seating to its last stop: both players are
 // read from their files and seated, every card but one is gone, and seat 0
 // turns it and stops, which ends the game and writes both files.
-void PlayOneGame(GameContext& game, TwoPlayerGame& twoPlayer)
+void PlayOneGame(const std::string& folder, TwoPlayerGame& twoPlayer)
 {
-    GameState& s = game.state;
+    SelectionState selection;
     for (int seat = 0; seat < 2; ++seat) {
-        if (!ReadPlayerRecord(game, static_cast<std::int16_t>(seat)))
+        const auto record = ReadPlayerRecord(folder, static_cast<std::int16_t>(seat));
+        if (!record)
             _exit(3);
-        FillSeat(s, seat);
+        selection.browsedRecord = *record;
+        FillSeat(selection, seat);
     }
-    DealTwoPlayerTable(game, twoPlayer);
+    twoPlayer.DealTwoPlayerTable();
+    twoPlayer.seatPlayers(selection.seats);
+    GameState& s = twoPlayer.state();
     for (int p = 2; p <= 52; ++p)
         s.board[p].onTable = false;
-    TurnCard(game, twoPlayer, 1);
-    TwoPlayerStop(game, twoPlayer);
+    GameSession session(twoPlayer, folder);
+    session.play(Move::turnCard(1));
+    session.play(Move::stop());
 }
 
 TEST(CrashAtGameEndTest, AKillLeavesBothFilesWholeAndAlmostNeverOnlyOneUpdated)
 {
     TempFolder folder;
-    {
-        GameState state;
-        ScreenRecorder screen;
-        FixedStride random{1};
-        DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
-        ASSERT_TRUE(WritePlayerRecord(gameOnDisk.game, NewPlayerRecord("あきら", 0)));
-        ASSERT_TRUE(WritePlayerRecord(gameOnDisk.game, NewPlayerRecord("ゆう", 1)));
-    }
+    ASSERT_FALSE(WritePlayerRecord(folder.path(), NewPlayerRecord("あきら", 0)));
+    ASSERT_FALSE(WritePlayerRecord(folder.path(), NewPlayerRecord("ゆう", 1)));
 
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -63,25 +61,20 @@ TEST(CrashAtGameEndTest, AKillLeavesBothFilesWholeAndAlmostNeverOnlyOneUpdated)
     while (kills < 100 && std::chrono::steady_clock::now() < deadline) {
         ASSERT_TRUE(KillWhileRunning(
             [&] {
-                GameState state;
-                ScreenRecorder screen;
                 FixedStride random{1};
-                DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
-                TwoPlayerGame twoPlayer{gameOnDisk.game, screen.table(GameKind::TwoPlayer)};
+                const Deck deck = BuildDeck();
+                TwoPlayerGame twoPlayer{deck, random};
                 for (;;)
-                    PlayOneGame(gameOnDisk.game, twoPlayer);
+                    PlayOneGame(folder.path(), twoPlayer);
             },
             std::chrono::microseconds(killAfterMicroseconds(rng))));
         ++kills;
 
-        GameState state;
-        ScreenRecorder screen;
-        FixedStride random{1};
-        DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
         std::array<PlayerRecord, 2> records;
         for (int id = 0; id < 2; ++id) {
-            ASSERT_TRUE(ReadPlayerRecord(gameOnDisk.game, static_cast<std::int16_t>(id))) << "kill " << kills;
-            records[id] = state.browsedRecord;
+            const auto record = ReadPlayerRecord(folder.path(), static_cast<std::int16_t>(id));
+            ASSERT_TRUE(record) << "kill " << kills;
+            records[id] = *record;
         }
         // Both files count every game that ended before the kill; a game
         // whose end was cut between the two files counts in one only.

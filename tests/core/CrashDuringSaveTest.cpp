@@ -50,19 +50,11 @@ TEST(CrashDuringSaveTest, AKilledSaveLeavesEachFileWholeAndTheNextStartNoTempora
     records[1].versusHands.fill(-32768);
     std::array<std::string, 2> settingsLines;
     std::array<std::string, 2> recordLines;
-    {
-        GameState state;
-        ScreenRecorder screen;
-        FixedStride random{1};
-        DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
-        GameContext& game = gameOnDisk.game;
-        for (int v : {1, 0}) {
-            state.settings = settings[v];
-            ASSERT_TRUE(SaveSettings(game));
-            settingsLines[v] = ReadFileBytes(SettingsFilePath(folder.path()));
-            ASSERT_TRUE(WritePlayerRecord(game, records[v]));
-            recordLines[v] = ReadFileBytes(PlayerFilePath(folder.path(), 7));
-        }
+    for (int v : {1, 0}) {
+        ASSERT_FALSE(SaveSettings(folder.path(), settings[v]));
+        settingsLines[v] = ReadFileBytes(SettingsFilePath(folder.path()));
+        ASSERT_FALSE(WritePlayerRecord(folder.path(), records[v]));
+        recordLines[v] = ReadFileBytes(PlayerFilePath(folder.path(), 7));
     }
 
     const unsigned seed = std::random_device{}();
@@ -75,15 +67,9 @@ TEST(CrashDuringSaveTest, AKilledSaveLeavesEachFileWholeAndTheNextStartNoTempora
     while (kills < 150 && std::chrono::steady_clock::now() < deadline) {
         ASSERT_TRUE(KillWhileRunning(
             [&] {
-                GameState state;
-                ScreenRecorder screen;
-                FixedStride random{1};
-                DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
-                GameContext& game = gameOnDisk.game;
                 for (unsigned k = 0;; ++k) {
-                    state.settings = settings[k % 2];
-                    SaveSettings(game);
-                    WritePlayerRecord(game, records[k % 2]);
+                    SaveSettings(folder.path(), settings[k % 2]);
+                    WritePlayerRecord(folder.path(), records[k % 2]);
                 }
             },
             std::chrono::microseconds(killAfterMicroseconds(rng))));
@@ -97,17 +83,12 @@ TEST(CrashDuringSaveTest, AKilledSaveLeavesEachFileWholeAndTheNextStartNoTempora
             ++killsDuringASave;
 
         // The next start.
-        GameState state;
-        ScreenRecorder screen;
-        FixedStride random{1};
-        DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
-        GameContext& game = gameOnDisk.game;
-        TwoPlayerGame twoPlayer{game, screen.table(GameKind::TwoPlayer)};
-        MainMenuLoad(game, twoPlayer);
+        const LoadedSettings loaded = MainMenuLoad(folder.path(), folder.path());
         ASSERT_EQ(TemporaryFilesIn(folder.path()), 0) << "kill " << kills;
-        EXPECT_TRUE(state.settings == settings[0] || state.settings == settings[1]) << "the settings read";
-        ASSERT_TRUE(ReadPlayerRecord(game, 7));
-        EXPECT_TRUE(state.browsedRecord == records[0] || state.browsedRecord == records[1]);
+        EXPECT_TRUE(loaded.settings == settings[0] || loaded.settings == settings[1]) << "the settings read";
+        const auto record = ReadPlayerRecord(folder.path(), 7);
+        ASSERT_TRUE(record);
+        EXPECT_TRUE(*record == records[0] || *record == records[1]);
     }
     EXPECT_GT(killsDuringASave, 0) << "of " << kills << " kills, none came while a temporary file existed";
     RecordProperty("kills", kills);

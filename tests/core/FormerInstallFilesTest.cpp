@@ -71,16 +71,13 @@ TEST(FormerInstallFilesTest, TheFirstStartCarriesThePlayersAndTheCardBackOverAnd
 
     // The game then reads them as its own: the back now under share/, and
     // both players.
-    GameState state;
-    ScreenRecorder screen;
-    FixedStride random{1};
-    DiskGame disk{state, screen, random, prefix.data, prefix.data};
-    LoadSettings(disk.game);
-    EXPECT_EQ(state.settings.cardBackPath, prefix.data + "/card/standard/ura3.gif");
-    EXPECT_EQ(state.settings.nextPlayerId, 2);
-    ASSERT_TRUE(ReadPlayerRecord(disk.game, 1));
-    EXPECT_EQ(state.browsedRecord.playerName, "ゆう");
-    EXPECT_TRUE(screen.messages.empty());
+    const LoadedSettings loaded = LoadSettings(prefix.data, prefix.data);
+    EXPECT_EQ(loaded.settings.cardBackPath, prefix.data + "/card/standard/ura3.gif");
+    EXPECT_EQ(loaded.settings.nextPlayerId, 2);
+    EXPECT_FALSE(loaded.failedWrite);
+    const auto record = ReadPlayerRecord(prefix.data, 1);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->playerName, "ゆう");
 
     // A second start carries nothing again.
     EXPECT_EQ(CarryOverFormerInstallFiles(prefix.data), 0);

@@ -1,12 +1,9 @@
 #include "TestSupport.h"
+
 #include "platform/ProgramFolder.h"
 #include "shell/SaveFailedMessage.h"
 
 #include <cerrno>
-
-#include "platform/ProgramFolder.h"
-#include "rules/TableDeal.h"
-
 #include <filesystem>
 
 namespace {
@@ -19,38 +16,45 @@ protected:
         return "\"" + folder.path() + "/card/standard/ura1.gif\",\"" + folder.path() + "/card/standard/\",1\r\n";
     }
 
+    // The settings as the main menu's Load reads them, the program's folder
+    // and the data folder both the test's own unless given.
+    void load(const std::string& programFolder = {}, const std::string& dataFolder = {})
+    {
+        const LoadedSettings loaded = LoadSettings(programFolder.empty() ? folder.path() : programFolder,
+            dataFolder.empty() ? folder.path() : dataFolder);
+        settings = loaded.settings;
+        failedWrite = loaded.failedWrite;
+    }
+
     TempFolder folder;
-    GameState state;
-    ScreenRecorder screen;
-    FixedStride random{1};
-    DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
-    GameContext& game = gameOnDisk.game;
+    GameSettings settings;
+    std::optional<FailedWrite> failedWrite;
 };
 
 TEST_F(GameSettingsTest, TheDefaultsNameBackOneOfTheStandardSet)
 {
-    const GameSettings settings = DefaultSettings("/opt/flip");
-    EXPECT_EQ(settings.cardBackPath, "/opt/flip/card/standard/ura1.gif");
-    EXPECT_EQ(settings.cardFolder, "/opt/flip/card/standard/");
-    EXPECT_EQ(settings.nextPlayerId, 1);
+    const GameSettings defaults = DefaultSettings("/opt/flip");
+    EXPECT_EQ(defaults.cardBackPath, "/opt/flip/card/standard/ura1.gif");
+    EXPECT_EQ(defaults.cardFolder, "/opt/flip/card/standard/");
+    EXPECT_EQ(defaults.nextPlayerId, 1);
 }
 
 TEST_F(GameSettingsTest, FirstRunTakesTheDefaultsAndWritesThem)
 {
-    LoadSettings(game);
-    EXPECT_EQ(state.settings, DefaultSettings(folder.path()));
+    load();
+    EXPECT_EQ(settings, DefaultSettings(folder.path()));
     EXPECT_EQ(ReadFileBytes(settingsPath()), defaultLine());
-    EXPECT_TRUE(screen.messages.empty());
+    EXPECT_FALSE(failedWrite);
 }
 
 TEST_F(GameSettingsTest, AReadableFileIsUsedAsItStands)
 {
     const std::string line = "\"/sets/night/ura2.gif\",\"/sets/night/\",-4,\"more\"\r\n";
     WriteFileBytes(settingsPath(), line);
-    LoadSettings(game);
-    EXPECT_EQ(state.settings.cardBackPath, "/sets/night/ura2.gif");
-    EXPECT_EQ(state.settings.cardFolder, "/sets/night/");
-    EXPECT_EQ(state.settings.nextPlayerId, -4);
+    load();
+    EXPECT_EQ(settings.cardBackPath, "/sets/night/ura2.gif");
+    EXPECT_EQ(settings.cardFolder, "/sets/night/");
+    EXPECT_EQ(settings.nextPlayerId, -4);
     EXPECT_EQ(ReadFileBytes(settingsPath()), line) << "a good file is not rewritten";
 }
 
@@ -65,9 +69,9 @@ TEST_F(GameSettingsTest, AnUnreadableFileIsReplacedByTheDefaults)
     for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
         WriteFileBytes(settingsPath(), bytes);
-        state.settings = {};
-        LoadSettings(game);
-        EXPECT_EQ(state.settings, DefaultSettings(folder.path()));
+        settings = {};
+        load();
+        EXPECT_EQ(settings, DefaultSettings(folder.path()));
         EXPECT_EQ(ReadFileBytes(settingsPath()), defaultLine());
     }
 }
@@ -77,10 +81,10 @@ TEST_F(GameSettingsTest, TheFallBackKeepsEveryRegisteredPlayerWithinReach)
     for (int id = 0; id <= 5; ++id)
         WriteFileBytes(folder.path() + "/Flipstakes" + std::to_string(id) + ".tsd", "\"p\"," + std::to_string(id));
     WriteFileBytes(settingsPath(), "\"/a/ura1.gif\",\"/a/\"\r\n");
-    LoadSettings(game);
+    load();
     GameSettings expected = DefaultSettings(folder.path());
     expected.nextPlayerId = 6;
-    EXPECT_EQ(state.settings, expected) << "paging reaches ID 5 and the free ID after it";
+    EXPECT_EQ(settings, expected) << "paging reaches ID 5 and the free ID after it";
     EXPECT_EQ(ReadFileBytes(settingsPath()), defaultLine().replace(defaultLine().size() - 3, 1, "6"));
 
 }
@@ -109,8 +113,8 @@ TEST_F(GameSettingsTest, AReadableFileWhoseNextIdIsTakenIsRaisedPastThePlayerFil
         SCOPED_TRACE(c.what);
         const std::string line = "\"/a/ura1.gif\",\"/a/\"," + std::to_string(c.stored) + "\r\n";
         WriteFileBytes(settingsPath(), line);
-        LoadSettings(game);
-        EXPECT_EQ(state.settings, (GameSettings{"/a/ura1.gif", "/a/", static_cast<std::int16_t>(c.loaded)}));
+        load();
+        EXPECT_EQ(settings, (GameSettings{"/a/ura1.gif", "/a/", static_cast<std::int16_t>(c.loaded)}));
         EXPECT_EQ(ReadFileBytes(settingsPath()),
             c.stored == c.loaded ? line : "\"/a/ura1.gif\",\"/a/\"," + std::to_string(c.loaded) + "\r\n")
             << "a file that reads is written again only when its next ID was raised";
@@ -138,21 +142,17 @@ TEST_F(GameSettingsTest, OnlyThePlayerFilesOwnNamesRaiseTheFallBacksNextId)
         TempFolder data;
         for (const std::string& name : c.names)
             WriteFileBytes(data.path() + "/" + name, "");
-        DiskGame otherOnDisk{state, screen, random, folder.path(), data.path()};
-        GameContext& other = otherOnDisk.game;
-        LoadSettings(other);
+        load(folder.path(), data.path());
         GameSettings expected = DefaultSettings(folder.path());
         expected.nextPlayerId = static_cast<std::int16_t>(c.nextPlayerId);
-        EXPECT_EQ(state.settings, expected);
+        EXPECT_EQ(settings, expected);
     }
 
     // A folder under a player file's name is no player.
     TempFolder data;
     std::filesystem::create_directory(data.path() + "/Flipstakes12.tsd");
-    DiskGame otherOnDisk{state, screen, random, folder.path(), data.path()};
-    GameContext& other = otherOnDisk.game;
-    LoadSettings(other);
-    EXPECT_EQ(state.settings.nextPlayerId, 1);
+    load(folder.path(), data.path());
+    EXPECT_EQ(settings.nextPlayerId, 1);
 }
 
 TEST_F(GameSettingsTest, ABackChosenUnderTheFormerInstallFolderIsFoundWhereTheCardSetsLieNow)
@@ -168,22 +168,23 @@ TEST_F(GameSettingsTest, ABackChosenUnderTheFormerInstallFolderIsFoundWhereTheCa
     const std::string line = "\"" + former + "/card/washi/ura2.gif\",\"" + former + "/card/washi/\",7\r\n";
     WriteFileBytes(settingsPath(), line);
 
-    DiskGame upgradedOnDisk{state, screen, random, share, folder.path()};
-    GameContext& upgraded = upgradedOnDisk.game;
-    LoadSettings(upgraded);
-    EXPECT_EQ(state.settings, (GameSettings{share + "/card/washi/ura2.gif", share + "/card/washi/", 7}));
+    load(share, folder.path());
+    EXPECT_EQ(settings, (GameSettings{share + "/card/washi/ura2.gif", share + "/card/washi/", 7}));
     EXPECT_EQ(ReadFileBytes(settingsPath()), line) << "the file is read as it stands, not rewritten";
-    EXPECT_TRUE(screen.messages.empty());
+    EXPECT_FALSE(failedWrite);
 
     // The table is dealt with the chosen back and the faces of its set.
-    TwoPlayerGame twoPlayer{upgraded, screen.table(GameKind::TwoPlayer)};
-    BuildDeck(upgraded, twoPlayer);
-    DealTwoPlayerTable(upgraded, twoPlayer);
+    const Deck deck = BuildDeck();
+    FixedStride random{1};
+    TwoPlayerGame twoPlayer{deck, random};
+    twoPlayer.DealTwoPlayerTable();
+    ScreenRecorder screen;
+    screen.showView(GameKind::TwoPlayer, twoPlayer, ViewOf(twoPlayer.state()), share, settings);
     const CellPicture& back = screen.cell(GameKind::TwoPlayer, 1).picture;
     EXPECT_EQ(back.kind, CellPicture::Kind::Back);
     EXPECT_EQ(back.path, share + "/card/washi/ura2.gif");
     EXPECT_TRUE(FileExists(back.path));
-    EXPECT_TRUE(FileExists(TwoPlayerFacePath(state.settings.cardFolder, 52)));
+    EXPECT_TRUE(FileExists(TwoPlayerFacePath(settings.cardFolder, 52)));
 }
 
 TEST_F(GameSettingsTest, OnlyPathsUnderTheFormerFolderOfTheSamePrefixMoveToTheProgramsFolder)
@@ -217,32 +218,31 @@ TEST_F(GameSettingsTest, OnlyPathsUnderTheFormerFolderOfTheSamePrefixMoveToThePr
 
 TEST_F(GameSettingsTest, SaveSettingsWritesTheThreeValuesInOrder)
 {
-    state.settings = {"/sets/和紙/ura0.gif", "/sets/和紙/", 12};
-    ASSERT_TRUE(SaveSettings(game));
+    settings = {"/sets/和紙/ura0.gif", "/sets/和紙/", 12};
+    ASSERT_FALSE(SaveSettings(folder.path(), settings));
     EXPECT_EQ(ReadFileBytes(settingsPath()), "\"/sets/和紙/ura0.gif\",\"/sets/和紙/\",12\r\n");
-    state.settings = {};
-    LoadSettings(game);
-    EXPECT_EQ(state.settings, (GameSettings{"/sets/和紙/ura0.gif", "/sets/和紙/", 12}));
+    settings = {};
+    load();
+    EXPECT_EQ(settings, (GameSettings{"/sets/和紙/ura0.gif", "/sets/和紙/", 12}));
 }
 
 TEST_F(GameSettingsTest, AFailedWriteIsReportedAndKeepsTheOldFile)
 {
-    state.settings = {"/a/ura1.gif", "/a/", 3};
-    ASSERT_TRUE(SaveSettings(game));
+    settings = {"/a/ura1.gif", "/a/", 3};
+    ASSERT_FALSE(SaveSettings(folder.path(), settings));
     const std::string before = ReadFileBytes(settingsPath());
     // Block the replacement: a folder stands where the temporary file would be renamed.
     std::filesystem::remove(settingsPath());
     std::filesystem::create_directory(settingsPath());
     std::filesystem::create_directory(settingsPath() + "/keep");
-    state.settings.nextPlayerId = 4;
-    EXPECT_FALSE(SaveSettings(game));
-    EXPECT_EQ(screen.messages, std::vector<std::string>{SaveFailedMessage(settingsPath(), EISDIR)});
+    settings.nextPlayerId = 4;
+    const auto failed = SaveSettings(folder.path(), settings);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(SaveFailedMessage(*failed), SaveFailedMessage(settingsPath(), EISDIR));
     std::filesystem::remove_all(settingsPath());
 
     WriteFileBytes(settingsPath(), before);
-    DiskGame nowhereOnDisk{state, screen, random, folder.path() + "/missing", folder.path() + "/missing"};
-    GameContext& nowhere = nowhereOnDisk.game;
-    EXPECT_FALSE(SaveSettings(nowhere));
+    EXPECT_TRUE(SaveSettings(folder.path() + "/missing", settings));
     EXPECT_EQ(ReadFileBytes(settingsPath()), before);
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         EXPECT_EQ(entry.path().filename().string(), "Flipstakes.tdf") << "no temporary file left";
@@ -262,26 +262,25 @@ TEST_F(GameSettingsTest, PathsInAFolderNamedInShiftJisOrEucJpReadBackAsTheirByte
         const std::string program = folder.path() + "/" + f.name;
         std::filesystem::create_directories(program + "/card/standard");
         WriteFileBytes(program + "/card/standard/ura1.gif", "GIF89a");
-        DiskGame onDisk{state, screen, random, program, program};
-        state.settings = {};
-        LoadSettings(onDisk.game);
+        settings = {};
+        load(program, program);
         const GameSettings defaults = DefaultSettings(program);
-        EXPECT_EQ(state.settings, defaults);
+        EXPECT_EQ(settings, defaults);
         const std::string line = "\"" + program + "/card/standard/ura1.gif\",\"" + program + "/card/standard/\",1\r\n";
         EXPECT_EQ(ReadFileBytes(SettingsFilePath(program)), line) << "written as the folder's bytes";
 
         // The next start reads the same bytes back, and leaves the file be.
-        state.settings = {};
-        LoadSettings(onDisk.game);
-        EXPECT_EQ(state.settings, defaults);
+        settings = {};
+        load(program, program);
+        EXPECT_EQ(settings, defaults);
         EXPECT_EQ(ReadFileBytes(SettingsFilePath(program)), line);
     }
 
     // A Shift-JIS line whose paths name nothing here is a file from a
     // Windows system, read as Shift-JIS.
     WriteFileBytes(settingsPath(), "\"C:\\\x83\x4a\x81\x5b\x83\x68\\ura1.gif\",\"C:\\\x83\x4a\x81\x5b\x83\x68\\\",3\r\n");
-    LoadSettings(game);
-    EXPECT_EQ(state.settings, (GameSettings{"C:\\カード\\ura1.gif", "C:\\カード\\", 3}));
+    load();
+    EXPECT_EQ(settings, (GameSettings{"C:\\カード\\ura1.gif", "C:\\カード\\", 3}));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include "rules/HandEvaluation.h"
-#include "rules/TurnRules.h"
+#include "texts/CatalogueText.h"
 
 namespace {
 
@@ -79,10 +79,17 @@ TEST_F(HandEvaluationTest, EveryTwentyOneIsScoredByItsHandsAndCardCount)
         SCOPED_TRACE(c.name);
         startTwoPlayerGame();
         screen = ScreenRecorder{};
+        Outcome last;
         for (const auto& [suit, rank] : c.cards)
-            TurnCard(game, twoPlayer, CardAt(suit, rank));
+            last = playTwo(Move::turnCard(CardAt(suit, rank)));
 
         ASSERT_EQ(screen.bonusPanels.size(), 1u) << "the 21 comes with the last card";
+        const auto panelStep = std::find_if(last.steps.begin(), last.steps.end(),
+            [](const OutcomeStep& step) { return step.notice.kind == Notice::Kind::BonusPanel; });
+        ASSERT_NE(panelStep, last.steps.end());
+        EXPECT_EQ(std::vector<HandKind>(panelStep->notice.score.hands.begin(), panelStep->notice.score.hands.end()),
+            c.hands)
+            << "the hands by kind, in the order found";
         const BonusPanelTexts& panel = screen.bonusPanels[0];
         EXPECT_EQ(panel.handNames, c.handNames);
         EXPECT_EQ(panel.han, std::to_string(c.han));
@@ -109,12 +116,7 @@ TEST_F(HandEvaluationTest, EveryTwentyOneIsScoredByItsHandsAndCardCount)
             EXPECT_EQ(screen.cell(GameKind::TwoPlayer, p).picture.kind, CellPicture::Kind::Nothing);
             EXPECT_FALSE(screen.cell(GameKind::TwoPlayer, p).clickable);
         }
-        // The 21's own state is cleared for the next one.
-        EXPECT_EQ(state.han, 0);
-        EXPECT_EQ(state.handNames, "");
-        EXPECT_EQ(state.bonusLevelText, "");
-        EXPECT_EQ(state.bonusPoints, 0);
-        EXPECT_FALSE(state.flushFound);
+        // The turn is over; the 21's working values were its own.
         EXPECT_EQ(state.cardTotal, 0);
         EXPECT_EQ(state.turnCardCount, 0);
         EXPECT_EQ(state.turnPoints, c.cardBonus);
@@ -125,7 +127,7 @@ TEST_F(HandEvaluationTest, EveryTwentyOneIsScoredByItsHandsAndCardCount)
 TEST_F(HandEvaluationTest, TheSecondPlayersHandsCountInTheSecondSeat)
 {
     startTwoPlayerGame();
-    TwoPlayerStop(game, twoPlayer); // Player1 stops at 0; Player2 moves
+    stopTwo(); // Player1 stops at 0; Player2 moves
     turnTwo({CardAt(S, A), CardAt(S, K)});
     EXPECT_EQ(state.seats[1].versusHands[static_cast<int>(HandKind::Blackjack)], 1);
     EXPECT_EQ(state.seats[1].versusHands[static_cast<int>(HandKind::Flush)], 1);
@@ -144,10 +146,11 @@ TEST_F(HandEvaluationTest, OnePlayerHandsCountInSoloHandsAndGiveLives)
         {{{S, 2}, {H, 3}, {S, 6}, {H, 10}}, 5 + 0 + 3, {}},
         {{{S, A}, {S, K}}, 5 + 5 + 3, {HandKind::Blackjack, HandKind::Flush}},
     };
+    const GameState& state = onePlayer.state();
     for (const auto& c : cases) {
         startOnePlayerGame();
         for (const auto& [suit, rank] : c.cards)
-            TurnCard(game, onePlayer, CardAt(suit, rank));
+            turnOne({CardAt(suit, rank)});
         EXPECT_EQ(state.lives, c.lives);
         EXPECT_EQ(screen.lives, std::to_string(c.lives));
         std::array<std::int16_t, kHandKindCount> counters{};
@@ -168,7 +171,7 @@ TEST_F(HandEvaluationTest, TheBonusPanelReadsInTheOrderItIsLaidOut)
         startTwoPlayerGame();
         screen = ScreenRecorder{};
         for (const auto& [suit, rank] : cards)
-            TurnCard(game, twoPlayer, CardAt(suit, rank));
+            turnTwo({CardAt(suit, rank)});
         ASSERT_EQ(screen.bonusPanels.size(), 1u);
         EXPECT_EQ(BonusPanelSpokenText(screen.bonusPanels[0]), spoken);
     }
@@ -182,7 +185,7 @@ TEST(BonusLevelTest, GradesHanIntoPointsAndNames)
     };
     for (const auto& [han, points, name] : grades) {
         EXPECT_EQ(BonusLevelFor(han).points, points) << han;
-        EXPECT_EQ(BonusLevelFor(han).name, name) << han;
+        EXPECT_EQ(GradeName(BonusLevelFor(han).grade), name) << han;
     }
 }
 
@@ -195,8 +198,8 @@ TEST(BonusLevelTest, CardCountBonusGrowsWithTheCards)
 
 TEST(HandNamesTest, TheTwoFlushesDifferInOneCharacter)
 {
-    EXPECT_STREQ(HandInfoOf(HandKind::ColourFlush).name, "フ\u3089ッシュ");
-    EXPECT_STREQ(HandInfoOf(HandKind::Flush).name, "フ\u30E9ッシュ");
+    EXPECT_EQ(Say(HandName(HandKind::ColourFlush)), "フ\u3089ッシュ");
+    EXPECT_EQ(Say(HandName(HandKind::Flush)), "フ\u30E9ッシュ");
 }
 
 } // namespace

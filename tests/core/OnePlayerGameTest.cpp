@@ -2,8 +2,6 @@
 
 #include "games/OnePlayerGame.h"
 #include "platform/DelimitedTextFile.h"
-#include "rules/TableDeal.h"
-#include "rules/TurnRules.h"
 
 namespace {
 
@@ -20,9 +18,10 @@ protected:
         stored.versusGames = 3;
         stored.wins = 2;
         stored.versusHands = {1, 1, 1, 1, 1, 1, 1, 1, 1};
-        state.browsedRecord = stored;
-        FillSeat(state, 0);
-        DealOnePlayerTable(game, onePlayer);
+        PlayerRecord seated = stored;
+        seated.versusGames += 1;
+        onePlayer.seatPlayers({seated, PlayerRecord{}});
+        showOne();
     }
 
     void leaveOnly(std::initializer_list<int> positions)
@@ -42,6 +41,7 @@ protected:
     }
 
     PlayerRecord stored;
+    GameState& state = onePlayer.state();
 };
 
 TEST_F(OnePlayerGameTest, ShowOnePlayerScoresShowsTotalScoreAndLives)
@@ -49,7 +49,7 @@ TEST_F(OnePlayerGameTest, ShowOnePlayerScoresShowsTotalScoreAndLives)
     state.cardTotal = 9;
     state.scores[0] = 120;
     state.lives = -3;
-    ShowOnePlayerScores(game, onePlayer);
+    showOne();
     EXPECT_EQ(screen.table(GameKind::OnePlayer).point, "9");
     EXPECT_EQ(screen.table(GameKind::OnePlayer).scores[0], "120");
     EXPECT_EQ(screen.lives, "-3");
@@ -58,8 +58,8 @@ TEST_F(OnePlayerGameTest, ShowOnePlayerScoresShowsTotalScoreAndLives)
 TEST_F(OnePlayerGameTest, TheGameGoesOnWhileLivesAreLeft)
 {
     state.lives = 1;
-    CheckOnePlayerGameEnd(game, onePlayer);
-    EXPECT_EQ(screen.closedWindows, 0);
+    onePlayer.CheckOnePlayerGameEnd();
+    EXPECT_FALSE(state.gameOver);
     EXPECT_FALSE(FileExists(PlayerFilePath(folder.path(), 0)));
 }
 
@@ -80,7 +80,7 @@ TEST_F(OnePlayerGameTest, ABustThatClearsTheTableDealsAgainAndTheNextCheckEndsTh
     EXPECT_EQ(state.board[2].imageNumber, 1) << "dealt with stride 2";
     EXPECT_EQ(screen.lives, "0");
 
-    OnePlayerStop(game, onePlayer);
+    stopOne();
     EXPECT_EQ(screen.log, (std::vector<std::string>{kBust, "１５以下なのでポイントは入りません。", "[close frmMain1]",
                               "[main menu]"}));
 }

@@ -1,17 +1,30 @@
 #include "TestSupport.h"
-#include "shell/SaveFailedMessage.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/DelimitedTextFile.h"
 #include "players/PlayerRegistration.h"
-#include "rules/GameState.h"
+#include "players/PlayerSelection.h"
+#include "shell/SaveFailedMessage.h"
 
 #include <cerrno>
 #include <filesystem>
 
 namespace {
 
-using PlayerRecordTest = GameFixture;
+class PlayerRecordTest : public GameFixture {
+protected:
+    // Reads the player file of id into browsed, as a selection's page does;
+    // false, with browsed left as it was, when no record reads there.
+    bool read(std::int16_t id)
+    {
+        const auto record = ReadPlayerRecord(folder.path(), id);
+        if (record)
+            browsed = *record;
+        return record.has_value();
+    }
+
+    PlayerRecord browsed;
+};
 
 TEST_F(PlayerRecordTest, FilesAreNamedAfterTheId)
 {
@@ -21,11 +34,11 @@ TEST_F(PlayerRecordTest, FilesAreNamedAfterTheId)
 
 TEST_F(PlayerRecordTest, ANewPlayerIsOneLineOfNameIdAnd29Zeros)
 {
-    ASSERT_TRUE(WritePlayerRecord(game, NewPlayerRecord("名前", 3)));
+    ASSERT_FALSE(WritePlayerRecord(folder.path(), NewPlayerRecord("名前", 3)));
     EXPECT_EQ(ReadFileBytes(folder.path() + "/Flipstakes3.tsd"),
         "\"名前\",3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
-    ASSERT_TRUE(ReadPlayerRecord(game, 3));
-    EXPECT_EQ(state.browsedRecord, NewPlayerRecord("名前", 3));
+    ASSERT_TRUE(read(3));
+    EXPECT_EQ(browsed, NewPlayerRecord("名前", 3));
 }
 
 TEST_F(PlayerRecordTest, EveryFieldRoundTripsInItsPlace)
@@ -45,12 +58,12 @@ TEST_F(PlayerRecordTest, EveryFieldRoundTripsInItsPlace)
     record.soloHands[8] = 32767;
     record.versusHands[0] = -32768;
 
-    ASSERT_TRUE(WritePlayerRecord(game, record));
+    ASSERT_FALSE(WritePlayerRecord(folder.path(), record));
     EXPECT_EQ(ReadFileBytes(folder.path() + "/Flipstakes7.tsd"),
         "\"山田, 太郎　二世\",7,1,2,3,4,5,6,7,8,9,10,11,-32768,13,14,15,16,17,18,19,20,-21,-22,-23,-24,-25,-26,-27,"
         "-28,32767\r\n");
-    ASSERT_TRUE(ReadPlayerRecord(game, 7));
-    EXPECT_EQ(state.browsedRecord, record);
+    ASSERT_TRUE(read(7));
+    EXPECT_EQ(browsed, record);
 }
 
 TEST_F(PlayerRecordTest, AnUnreadableFileMeansNoPlayerAndLeavesTheBrowsedRecord)
@@ -71,11 +84,11 @@ TEST_F(PlayerRecordTest, AnUnreadableFileMeansNoPlayerAndLeavesTheBrowsedRecord)
     for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
         WriteFileBytes(folder.path() + "/Flipstakes4.tsd", bytes);
-        state.browsedRecord = NewPlayerRecord("前の人", 2);
-        EXPECT_FALSE(ReadPlayerRecord(game, 4));
-        EXPECT_EQ(state.browsedRecord, NewPlayerRecord("前の人", 2));
+        browsed = NewPlayerRecord("前の人", 2);
+        EXPECT_FALSE(read(4));
+        EXPECT_EQ(browsed, NewPlayerRecord("前の人", 2));
     }
-    EXPECT_FALSE(ReadPlayerRecord(game, 9)) << "no file at all";
+    EXPECT_FALSE(read(9)) << "no file at all";
 }
 
 TEST_F(PlayerRecordTest, FilesFromAJapaneseWindowsSystemReadInShiftJis)
@@ -86,11 +99,11 @@ TEST_F(PlayerRecordTest, FilesFromAJapaneseWindowsSystemReadInShiftJis)
         bytes += ", " + std::to_string(i);
     bytes += "\n";
     WriteFileBytes(folder.path() + "/Flipstakes5.tsd", bytes);
-    ASSERT_TRUE(ReadPlayerRecord(game, 5));
-    EXPECT_EQ(state.browsedRecord.playerName, "名前　太郎");
-    EXPECT_EQ(state.browsedRecord.playerId, 5);
-    EXPECT_EQ(state.browsedRecord.soloGames, 0);
-    EXPECT_EQ(state.browsedRecord.soloHands[8], 28);
+    ASSERT_TRUE(read(5));
+    EXPECT_EQ(browsed.playerName, "名前　太郎");
+    EXPECT_EQ(browsed.playerId, 5);
+    EXPECT_EQ(browsed.soloGames, 0);
+    EXPECT_EQ(browsed.soloHands[8], 28);
 }
 
 TEST_F(PlayerRecordTest, TheEncodingIsJudgedOnTheRecordsLineAlone)
@@ -99,14 +112,14 @@ TEST_F(PlayerRecordTest, TheEncodingIsJudgedOnTheRecordsLineAlone)
     const std::string record = "\"名前\",3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
     for (const std::string& after : {std::string("\xB1"), std::string("\xB1\r\n"), std::string("\n\x82\xA0")}) {
         WriteFileBytes(folder.path() + "/Flipstakes3.tsd", record + after);
-        ASSERT_TRUE(ReadPlayerRecord(game, 3));
-        EXPECT_EQ(state.browsedRecord, NewPlayerRecord("名前", 3));
+        ASSERT_TRUE(read(3));
+        EXPECT_EQ(browsed, NewPlayerRecord("名前", 3));
     }
     // Nor does UTF-8 after a Shift-JIS record make it unreadable.
     WriteFileBytes(folder.path() + "/Flipstakes3.tsd",
         "\"\x96\xbc\x91\x4f\",3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n名前\r\n");
-    ASSERT_TRUE(ReadPlayerRecord(game, 3));
-    EXPECT_EQ(state.browsedRecord.playerName, "名前");
+    ASSERT_TRUE(read(3));
+    EXPECT_EQ(browsed.playerName, "名前");
 }
 
 // Text of n characters, each the given UTF-8 character.
@@ -128,12 +141,12 @@ TEST_F(PlayerRecordTest, TheLongestRecordTheGameWritesReadsBack)
     longest.soloAverage = longest.versusAverage = -32768;
     longest.versusHands.fill(-32768);
     longest.soloHands.fill(-32768);
-    ASSERT_TRUE(WritePlayerRecord(game, longest));
+    ASSERT_FALSE(WritePlayerRecord(folder.path(), longest));
     const std::string bytes = ReadFileBytes(PlayerFilePath(folder.path(), 32767));
     EXPECT_EQ(bytes.size(), 2 + 4 * kMaxNameCharacters + 30 * 7 - 1 + 2) << "the ID is the one number of five characters";
     EXPECT_LE(bytes.size(), kMaxReadBytes);
-    ASSERT_TRUE(ReadPlayerRecord(game, 32767));
-    EXPECT_EQ(state.browsedRecord, longest);
+    ASSERT_TRUE(read(32767));
+    EXPECT_EQ(browsed, longest);
 }
 
 TEST_F(PlayerRecordTest, ALongerNameReadsCutToTheLimitAndIsWrittenBackSo)
@@ -155,14 +168,16 @@ TEST_F(PlayerRecordTest, ALongerNameReadsCutToTheLimitAndIsWrittenBackSo)
         SCOPED_TRACE(c.what);
         const std::string path = PlayerFilePath(folder.path(), 4);
         WriteFileBytes(path, "\"" + c.fileName + "\",4" + zeros + "\r\n");
-        ASSERT_TRUE(ReadPlayerRecord(game, 4));
-        EXPECT_EQ(state.browsedRecord, NewPlayerRecord(c.read, 4));
+        ASSERT_TRUE(read(4));
+        EXPECT_EQ(browsed, NewPlayerRecord(c.read, 4));
         // Its next game writes it back within the bound, and it reads again.
-        FillSeat(state, 0);
-        ASSERT_TRUE(WritePlayerRecord(game, state.seats[0]));
+        SelectionState selection;
+        selection.browsedRecord = browsed;
+        FillSeat(selection, 0);
+        ASSERT_FALSE(WritePlayerRecord(folder.path(), selection.seats[0]));
         EXPECT_EQ(ReadFileBytes(path), "\"" + c.read + "\",4,0,1" + zeros.substr(4) + "\r\n");
-        ASSERT_TRUE(ReadPlayerRecord(game, 4));
-        EXPECT_EQ(state.browsedRecord.playerName, c.read);
+        ASSERT_TRUE(read(4));
+        EXPECT_EQ(browsed.playerName, c.read);
     }
 }
 
@@ -183,43 +198,42 @@ TEST_F(PlayerRecordTest, ARegisteredNameIsKeptToTheLimitWithoutLineOrParagraphSe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(NameAsKept(c.typed), c.kept);
-        state.browsedId = id;
-        state.settings.nextPlayerId = id;
-        ASSERT_TRUE(RegisterPlayer(game, c.typed));
-        state.browsedRecord = {};
-        ASSERT_TRUE(ReadPlayerRecord(game, id));
-        EXPECT_EQ(state.browsedRecord, NewPlayerRecord(c.kept, id));
+        settings.nextPlayerId = id;
+        ASSERT_EQ(RegisterPlayer(folder.path(), settings, id, c.typed).result, Registration::Result::Registered);
+        browsed = {};
+        ASSERT_TRUE(read(id));
+        EXPECT_EQ(browsed, NewPlayerRecord(c.kept, id));
         ++id;
     }
 }
 
 TEST_F(PlayerRecordTest, FillSeatCopiesTheWholeRecordAndCountsTheGame)
 {
-    state.browsedRecord = NewPlayerRecord("すみれ", 8);
-    state.browsedRecord.versusGames = 4;
-    state.browsedRecord.soloHands[3] = 2;
-    FillSeat(state, 1);
-    PlayerRecord expected = state.browsedRecord;
+    SelectionState selection;
+    selection.browsedRecord = NewPlayerRecord("すみれ", 8);
+    selection.browsedRecord.versusGames = 4;
+    selection.browsedRecord.soloHands[3] = 2;
+    FillSeat(selection, 1);
+    PlayerRecord expected = selection.browsedRecord;
     expected.versusGames = 5;
-    EXPECT_EQ(state.seats[1], expected);
-    EXPECT_EQ(state.browsedRecord.versusGames, 4);
+    EXPECT_EQ(selection.seats[1], expected);
+    EXPECT_EQ(selection.browsedRecord.versusGames, 4);
 
-    state.browsedRecord.versusGames = 32767;
-    FillSeat(state, 0);
-    EXPECT_EQ(state.seats[0].versusGames, 32767) << "the count stops at the top of its range";
+    selection.browsedRecord.versusGames = 32767;
+    FillSeat(selection, 0);
+    EXPECT_EQ(selection.seats[0].versusGames, 32767) << "the count stops at the top of its range";
 }
 
 TEST_F(PlayerRecordTest, AFailedWriteLeavesTheOldFileAndSaysSo)
 {
     const std::string path = folder.path() + "/Flipstakes6.tsd";
-    ASSERT_TRUE(WritePlayerRecord(game, NewPlayerRecord("もと", 6)));
+    ASSERT_FALSE(WritePlayerRecord(folder.path(), NewPlayerRecord("もと", 6)));
     const std::string before = ReadFileBytes(path);
 
-    // A context whose program folder does not exist cannot write at all.
-    DiskGame elsewhereOnDisk{state, screen, random, folder.path() + "/missing", folder.path() + "/missing"};
-    GameContext& elsewhere = elsewhereOnDisk.game;
-    EXPECT_FALSE(WritePlayerRecord(elsewhere, NewPlayerRecord("あたらしい", 6)));
-    EXPECT_EQ(screen.messages, std::vector<std::string>{SaveFailedMessage(folder.path() + "/missing/Flipstakes6.tsd", ENOENT)});
+    // A data folder that does not exist cannot be written at all.
+    const auto failed = WritePlayerRecord(folder.path() + "/missing", NewPlayerRecord("あたらしい", 6));
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(SaveFailedMessage(*failed), SaveFailedMessage(folder.path() + "/missing/Flipstakes6.tsd", ENOENT));
     EXPECT_EQ(ReadFileBytes(path), before);
 }
 

@@ -1,10 +1,10 @@
 #include "TestSupport.h"
-#include "shell/SaveFailedMessage.h"
-
-#include <cerrno>
 
 #include "players/PlayerRegistration.h"
 #include "players/PlayerSelection.h"
+#include "shell/SaveFailedMessage.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -17,7 +17,23 @@ protected:
         record.losses = static_cast<std::int16_t>(losses);
         record.draws = static_cast<std::int16_t>(draws);
         record.versusHighScore = static_cast<std::int16_t>(high);
-        ASSERT_TRUE(WritePlayerRecord(game, record));
+        ASSERT_FALSE(WritePlayerRecord(folder.path(), record));
+    }
+
+    // The selection of a game, as its window makes it.
+    PlayerSelection selectionFor(const Game& game)
+    {
+        return PlayerSelection(folder.path(), settings, game.seatCount(), game.lastSelectableId());
+    }
+
+    // 登録 at the ID the selection shows, and the window showing who it
+    // registered.
+    Registration registerShown(PlayerSelection& selection, const std::string& name)
+    {
+        Registration registration = RegisterPlayer(folder.path(), settings, selection.state().browsedId, name);
+        if (registration.result != Registration::Result::Stopped)
+            selection.showRegisteredPlayer(registration.record);
+        return registration;
     }
 
     SelectionView noPlayer(const std::string& id)
@@ -35,19 +51,19 @@ protected:
 
 TEST_F(PlayerSelectionFlowTest, WithoutPlayerFilesBothWindowsOpenOnAFreeIdZero)
 {
-    for (GameKind mode : {GameKind::TwoPlayer, GameKind::OnePlayer}) {
-        PlayerSelection selection(game, driver(mode));
+    for (const Game* game : {static_cast<const Game*>(&twoPlayer), static_cast<const Game*>(&onePlayer)}) {
+        PlayerSelection selection = selectionFor(*game);
         selection.load();
         EXPECT_EQ(selection.view(), noPlayer("0"));
-        EXPECT_EQ(state.browsedId, 0);
-        EXPECT_EQ(state.seats[0].playerId, kNoPlayerSeatedId);
+        EXPECT_EQ(selection.state().browsedId, 0);
+        EXPECT_EQ(selection.seats()[0].playerId, kNoPlayerSeatedId);
     }
 }
 
 TEST_F(PlayerSelectionFlowTest, ARegisteredPlayerShowsRecordAndHighScore)
 {
     registerAt(0, "あきら", 3, 1, 0, 245);
-    PlayerSelection selection(game, twoPlayer);
+    PlayerSelection selection = selectionFor(twoPlayer);
     selection.load();
     SelectionView expected;
     expected.id = "0";
@@ -61,32 +77,32 @@ TEST_F(PlayerSelectionFlowTest, ARegisteredPlayerShowsRecordAndHighScore)
 
 TEST_F(PlayerSelectionFlowTest, PagingStopsAtZeroAndAtNextPlayerId)
 {
-    state.settings.nextPlayerId = 2;
+    settings.nextPlayerId = 2;
     registerAt(1, "ゆう");
-    PlayerSelection selection(game, twoPlayer);
+    PlayerSelection selection = selectionFor(twoPlayer);
     selection.load();
     const SelectionView atZero = selection.view();
     selection.back();
     EXPECT_EQ(selection.view(), atZero);
-    EXPECT_EQ(state.browsedId, 0);
+    EXPECT_EQ(selection.state().browsedId, 0);
     selection.next();
     EXPECT_EQ(selection.view().playerName, "ゆう");
     selection.next();
     EXPECT_EQ(selection.view(), noPlayer("2"));
     selection.next();
-    EXPECT_EQ(state.browsedId, 2) << "no paging past nextPlayerId";
+    EXPECT_EQ(selection.state().browsedId, 2) << "no paging past nextPlayerId";
     EXPECT_EQ(selection.view(), noPlayer("2"));
 }
 
 TEST_F(PlayerSelectionFlowTest, ThePlayerInSeatZeroCannotTakeSeatOne)
 {
-    state.settings.nextPlayerId = 3;
+    settings.nextPlayerId = 3;
     registerAt(0, "あきら");
     registerAt(1, "ゆう");
-    PlayerSelection selection(game, twoPlayer);
+    PlayerSelection selection = selectionFor(twoPlayer);
     selection.load();
     EXPECT_FALSE(selection.select()) << "one seat filled";
-    EXPECT_EQ(state.seatsFilled, 1);
+    EXPECT_EQ(selection.state().seatsFilled, 1);
     EXPECT_FALSE(selection.view().selectEnabled);
 
     selection.next(); // ゆう
@@ -96,7 +112,7 @@ TEST_F(PlayerSelectionFlowTest, ThePlayerInSeatZeroCannotTakeSeatOne)
     EXPECT_FALSE(selection.view().selectEnabled);
     EXPECT_FALSE(selection.view().selectYellow);
 
-    state.settings.nextPlayerId = 3;
+    settings.nextPlayerId = 3;
     selection.next();
     selection.next(); // ID 2: free
     EXPECT_EQ(selection.view(), noPlayer("2"));
@@ -105,18 +121,18 @@ TEST_F(PlayerSelectionFlowTest, ThePlayerInSeatZeroCannotTakeSeatOne)
     selection.next(); // ゆう by ≫
     EXPECT_TRUE(selection.view().selectEnabled);
     EXPECT_TRUE(selection.select()) << "the second seat starts the game";
-    EXPECT_EQ(state.seats[0].playerName, "あきら");
-    EXPECT_EQ(state.seats[1].playerName, "ゆう");
-    EXPECT_EQ(state.seats[0].versusGames, 1);
-    EXPECT_EQ(state.seats[1].versusGames, 1);
+    EXPECT_EQ(selection.seats()[0].playerName, "あきら");
+    EXPECT_EQ(selection.seats()[1].playerName, "ゆう");
+    EXPECT_EQ(selection.seats()[0].versusGames, 1);
+    EXPECT_EQ(selection.seats()[1].versusGames, 1);
 }
 
 TEST_F(PlayerSelectionFlowTest, ReachingTheSeatedPlayerByNextShowsDecideInYellow)
 {
-    state.settings.nextPlayerId = 2;
+    settings.nextPlayerId = 2;
     registerAt(1, "ゆう");
     registerAt(0, "あきら");
-    PlayerSelection selection(game, twoPlayer);
+    PlayerSelection selection = selectionFor(twoPlayer);
     selection.load();
     selection.next();
     selection.select(); // ゆう in seat 0
@@ -131,31 +147,31 @@ TEST_F(PlayerSelectionFlowTest, ReachingTheSeatedPlayerByNextShowsDecideInYellow
 
 TEST_F(PlayerSelectionFlowTest, APlayerWithId61CanBeSeatedFirst)
 {
-    state.settings.nextPlayerId = 62;
+    settings.nextPlayerId = 62;
     registerAt(61, "六十一");
-    PlayerSelection selection(game, twoPlayer);
+    PlayerSelection selection = selectionFor(twoPlayer);
     selection.load();
     for (int i = 0; i < 61; ++i)
         selection.next();
     ASSERT_EQ(selection.view().playerName, "六十一");
     EXPECT_TRUE(selection.view().selectEnabled);
     EXPECT_FALSE(selection.select());
-    EXPECT_EQ(state.seats[0].playerId, 61);
+    EXPECT_EQ(selection.seats()[0].playerId, 61);
 }
 
 TEST_F(PlayerSelectionFlowTest, TheOnePlayerWindowStopsAtId61)
 {
-    state.settings.nextPlayerId = 100;
-    PlayerSelection one(game, onePlayer);
+    settings.nextPlayerId = 100;
+    PlayerSelection one = selectionFor(onePlayer);
     one.load();
     for (int i = 0; i < 70; ++i)
         one.next();
-    EXPECT_EQ(state.browsedId, 61);
-    PlayerSelection two(game, twoPlayer);
+    EXPECT_EQ(one.state().browsedId, 61);
+    PlayerSelection two = selectionFor(twoPlayer);
     two.load();
     for (int i = 0; i < 70; ++i)
         two.next();
-    EXPECT_EQ(state.browsedId, 70);
+    EXPECT_EQ(two.state().browsedId, 70);
 }
 
 TEST_F(PlayerSelectionFlowTest, TheOnePlayerDecisionSeatsTheCountAndDealsTheTable)
@@ -163,14 +179,18 @@ TEST_F(PlayerSelectionFlowTest, TheOnePlayerDecisionSeatsTheCountAndDealsTheTabl
     PlayerRecord record = NewPlayerRecord("ひかる", 0);
     record.soloGames = 4;
     record.versusGames = 6;
-    ASSERT_TRUE(WritePlayerRecord(game, record));
-    PlayerSelection selection(game, onePlayer);
+    ASSERT_FALSE(WritePlayerRecord(folder.path(), record));
+    PlayerSelection selection = selectionFor(onePlayer);
     selection.load();
     random.set(7);
     EXPECT_TRUE(selection.select());
+    // The window hands the seats to the game, which deals its first table.
+    onePlayer.seatPlayers(selection.seats());
+    showOne();
+    const GameState& state = onePlayer.state();
     EXPECT_EQ(state.seats[0].versusGames, 7);
     EXPECT_EQ(state.seats[0].soloGames, 4);
-    EXPECT_EQ(state.seatsFilled, 0);
+    EXPECT_EQ(selection.state().seatsFilled, 0);
     EXPECT_EQ(state.lives, 5);
     EXPECT_EQ(screen.lives, "5");
     EXPECT_EQ(screen.cell(GameKind::OnePlayer, 7).picture.kind, CellPicture::Kind::Back);
@@ -178,15 +198,14 @@ TEST_F(PlayerSelectionFlowTest, TheOnePlayerDecisionSeatsTheCountAndDealsTheTabl
 
 TEST_F(PlayerSelectionFlowTest, RegisteringAtZeroThenOneMovesNextPlayerIdOnce)
 {
-    const std::string settings = folder.path() + "/Flipstakes.tdf";
+    const std::string settingsFile = folder.path() + "/Flipstakes.tdf";
     const std::string back = folder.path() + "/card/standard/ura1.gif";
     const std::string cards = folder.path() + "/card/standard/";
-    PlayerSelection selection(game, twoPlayer);
+    PlayerSelection selection = selectionFor(twoPlayer);
     selection.load();
-    ASSERT_TRUE(RegisterPlayer(game, "名前"));
-    selection.showRegisteredPlayer();
-    EXPECT_EQ(state.settings.nextPlayerId, 1);
-    EXPECT_EQ(ReadFileBytes(settings), "\"" + back + "\",\"" + cards + "\",1\r\n") << "written on every registration";
+    ASSERT_EQ(registerShown(selection, "名前").result, Registration::Result::Registered);
+    EXPECT_EQ(settings.nextPlayerId, 1);
+    EXPECT_EQ(ReadFileBytes(settingsFile), "\"" + back + "\",\"" + cards + "\",1\r\n") << "written on every registration";
     EXPECT_EQ(ReadFileBytes(folder.path() + "/Flipstakes0.tsd"),
         "\"名前\",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
     EXPECT_EQ(selection.view().playerName, "名前");
@@ -196,20 +215,20 @@ TEST_F(PlayerSelectionFlowTest, RegisteringAtZeroThenOneMovesNextPlayerIdOnce)
 
     selection.next();
     ASSERT_TRUE(selection.view().joinupEnabled);
-    ASSERT_TRUE(RegisterPlayer(game, "  空白も, そのまま　"));
-    EXPECT_EQ(state.settings.nextPlayerId, 2);
-    EXPECT_EQ(ReadFileBytes(settings), "\"" + back + "\",\"" + cards + "\",2\r\n");
-    ASSERT_TRUE(ReadPlayerRecord(game, 1));
-    EXPECT_EQ(state.browsedRecord, NewPlayerRecord("  空白も, そのまま　", 1));
+    ASSERT_EQ(registerShown(selection, "  空白も, そのまま　").result, Registration::Result::Registered);
+    EXPECT_EQ(settings.nextPlayerId, 2);
+    EXPECT_EQ(ReadFileBytes(settingsFile), "\"" + back + "\",\"" + cards + "\",2\r\n");
+    EXPECT_EQ(ReadPlayerRecord(folder.path(), 1), NewPlayerRecord("  空白も, そのまま　", 1));
 }
 
 TEST_F(PlayerSelectionFlowTest, ADoubleQuoteNeverReachesThePlayerFile)
 {
     EXPECT_EQ(NameAsKept("\"Ace\" 太郎\""), "Ace 太郎");
     EXPECT_EQ(NameAsKept("名前"), "名前");
-    ASSERT_TRUE(RegisterPlayer(game, "a\"b"));
-    ASSERT_TRUE(ReadPlayerRecord(game, 0));
-    EXPECT_EQ(state.browsedRecord.playerName, "ab");
+    ASSERT_EQ(RegisterPlayer(folder.path(), settings, 0, "a\"b").result, Registration::Result::Registered);
+    const auto record = ReadPlayerRecord(folder.path(), 0);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->playerName, "ab");
 }
 
 TEST_F(PlayerSelectionFlowTest, NoControlCharacterReachesThePlayerFile)
@@ -228,27 +247,27 @@ TEST_F(PlayerSelectionFlowTest, NoControlCharacterReachesThePlayerFile)
     for (const auto& [typed, kept] : names) {
         SCOPED_TRACE(kept);
         EXPECT_EQ(NameAsKept(typed), kept);
-        state.browsedId = id;
-        ASSERT_TRUE(RegisterPlayer(game, typed));
-        EXPECT_EQ(state.browsedRecord.playerName, kept);
-        state.browsedRecord = {};
-        ASSERT_TRUE(ReadPlayerRecord(game, id));
-        EXPECT_EQ(state.browsedRecord, NewPlayerRecord(kept, id));
+        const Registration registration = RegisterPlayer(folder.path(), settings, id, typed);
+        ASSERT_EQ(registration.result, Registration::Result::Registered);
+        EXPECT_EQ(registration.record.playerName, kept);
+        EXPECT_EQ(ReadPlayerRecord(folder.path(), id), NewPlayerRecord(kept, id));
         ++id;
     }
 }
 
 TEST_F(PlayerSelectionFlowTest, AFailedRegistrationChangesNothingElse)
 {
-    state.browsedId = 1;
-    state.settings.nextPlayerId = 1;
-    const PlayerRecord before = state.browsedRecord;
-    DiskGame nowhereOnDisk{state, screen, random, folder.path() + "/missing", folder.path() + "/missing"};
-    GameContext& nowhere = nowhereOnDisk.game;
-    EXPECT_FALSE(RegisterPlayer(nowhere, "だれ"));
-    EXPECT_EQ(state.settings.nextPlayerId, 1);
-    EXPECT_EQ(state.browsedRecord, before);
-    EXPECT_EQ(screen.messages, std::vector<std::string>{SaveFailedMessage(folder.path() + "/missing/Flipstakes1.tsd", ENOENT)});
+    settings.nextPlayerId = 1;
+    PlayerSelection selection(folder.path() + "/missing", settings, 2, twoPlayer.lastSelectableId());
+    selection.load();
+    selection.next();
+    const SelectionState before = selection.state();
+    const Registration registration = RegisterPlayer(folder.path() + "/missing", settings, 1, "だれ");
+    EXPECT_EQ(registration.result, Registration::Result::Stopped);
+    EXPECT_EQ(settings.nextPlayerId, 1);
+    EXPECT_EQ(selection.state(), before);
+    EXPECT_EQ(registration.messages,
+        std::vector<std::string>{SaveFailedMessage(folder.path() + "/missing/Flipstakes1.tsd", ENOENT)});
 }
 
 // What a screen reader hears of the selection: the player shown after each
@@ -257,8 +276,8 @@ TEST_F(PlayerSelectionFlowTest, AFailedRegistrationChangesNothingElse)
 TEST_F(PlayerSelectionFlowTest, TheSpokenSelectionSaysWhySeatingIsDisabledAndWhichSeatIsNext)
 {
     registerAt(0, "あきら", 3, 1, 0, 245);
-    state.settings.nextPlayerId = 1;
-    PlayerSelection selection(game, twoPlayer);
+    settings.nextPlayerId = 1;
+    PlayerSelection selection = selectionFor(twoPlayer);
     selection.load();
     EXPECT_EQ(selection.seatCount(), 2);
     EXPECT_EQ(selection.seatToFill(), 0);
@@ -272,10 +291,12 @@ TEST_F(PlayerSelectionFlowTest, TheSpokenSelectionSaysWhySeatingIsDisabledAndWhi
     EXPECT_EQ(selection.seatToFill(), 1);
     EXPECT_EQ(SelectionSpokenText(selection.view()),
         "ID 0 あきら 3勝　1負　0分 最高得点 245。選ばれているので決定できません");
-    EXPECT_EQ(SeatTakenSpokenText(0, 2, state.seats[0].playerName), "プレイヤー１は あきら に決まりました");
+    EXPECT_EQ(SeatTakenSpokenText(0, 2, selection.seats()[0].playerName), "プレイヤー１は あきら に決まりました");
+    EXPECT_EQ(SeatTakenThenPromptSpokenText(0, 2, "あきら"),
+        "プレイヤー１は あきら に決まりました。プレイヤー２を選んでください");
     EXPECT_EQ(SeatPromptSpokenText(selection.seatToFill(), selection.seatCount()), "プレイヤー２を選んでください");
 
-    PlayerSelection solo(game, onePlayer);
+    PlayerSelection solo = selectionFor(onePlayer);
     solo.load();
     EXPECT_EQ(solo.seatCount(), 1);
     EXPECT_EQ(SeatPromptSpokenText(solo.seatToFill(), solo.seatCount()), "プレイヤーを選んでください");

@@ -4,8 +4,6 @@
 
 #include "games/OnePlayerGame.h"
 #include "games/TwoPlayerGame.h"
-#include "rules/TableDeal.h"
-#include "rules/TurnRules.h"
 #include "shell/MainMenu.h"
 #include "shell/StaffRoll.h"
 #include "shell/TitleAnimation.h"
@@ -19,107 +17,45 @@ protected:
     std::string settingsFile() const { return folder.path() + "/Flipstakes.tdf"; }
 };
 
-TEST_F(ProgramFlowTest, AnsweringNoToTheGameMenusChangesNothing)
+// The game windows ask before they act on タイトルに戻る and 終了; what the
+// answers do on screen is tested with the windows (GameMenuTest).
+TEST_F(ProgramFlowTest, LeavingTheTwoPlayerGameDealsTheNextTableAndWritesNothing)
 {
     startTwoPlayerGame();
     turnTwo({5, 6});
-    const GameState before = state;
-    screen.log.clear();
-    TwoPlayerMenuTitle(game, twoPlayer);
-    TwoPlayerMenuEnd(game);
-    EXPECT_EQ(state, before);
-    EXPECT_EQ(screen.log, (std::vector<std::string>{"[ask] 結果を保存せずに戻ります。よろしいですか？",
-                              "[ask] このゲーム結果は保存されませんがよろしいですか？"}));
-    startOnePlayerGame();
-    const GameState oneBefore = state;
-    OnePlayerMenuTitle(game, onePlayer);
-    OnePlayerMenuEnd(game);
-    EXPECT_EQ(state, oneBefore);
-    EXPECT_EQ(screen.programEnded, 0);
-    EXPECT_EQ(screen.closedWindows, 0);
-}
-
-TEST_F(ProgramFlowTest, BackToTheTitleAbandonsTheGameAndDealsAgain)
-{
-    startTwoPlayerGame();
-    turnTwo({5, 6});
-    TwoPlayerStop(game, twoPlayer);
-    screen.log.clear();
-    screen.yesNoAnswers = {true};
+    stopTwo();
     random.set(4);
-    TwoPlayerMenuTitle(game, twoPlayer);
-    EXPECT_EQ(screen.log, (std::vector<std::string>{"[ask] 結果を保存せずに戻ります。よろしいですか？", "[close frmMain]",
-                              "[main menu]"}));
+    twoPlayer.abandon();
     EXPECT_EQ(state.scores, (std::array<std::int16_t, 2>{0, 0}));
     EXPECT_EQ(state.board[4].imageNumber, 1) << "dealt with the new stride";
     EXPECT_FALSE(FileExists(PlayerFilePath(folder.path(), 0))) << "nothing is written";
-}
 
-TEST_F(ProgramFlowTest, EndingFromTheTwoPlayerWindowWritesOnlyTheSettings)
-{
-    startTwoPlayerGame();
-    state.settings.nextPlayerId = 9;
-    screen.yesNoAnswers = {true};
-    TwoPlayerMenuEnd(game);
-    EXPECT_EQ(screen.programEnded, 1);
-    EXPECT_EQ(screen.closedSounds, std::vector<std::string>{folder.path() + "/sound/card.wav"});
-    EXPECT_NE(ReadFileBytes(settingsFile()).find(",9\r\n"), std::string::npos);
-    EXPECT_FALSE(FileExists(PlayerFilePath(folder.path(), 0)));
-}
-
-TEST_F(ProgramFlowTest, EndingFromTheOnePlayerWindowWritesNothing)
-{
     startOnePlayerGame();
-    screen.yesNoAnswers = {true};
-    OnePlayerMenuEnd(game);
-    EXPECT_EQ(screen.programEnded, 1);
-    EXPECT_EQ(screen.closedSounds.size(), 1u);
-    EXPECT_FALSE(FileExists(settingsFile()));
+    turnOne({5});
+    const GameState one = onePlayer.state();
+    onePlayer.abandon();
+    EXPECT_EQ(onePlayer.state(), one) << "the one-player game deals at its next seating";
     EXPECT_FALSE(FileExists(PlayerFilePath(folder.path(), 0)));
-
-    screen.yesNoAnswers = {true};
-    OnePlayerMenuTitle(game, onePlayer);
-    EXPECT_EQ(std::vector<std::string>(screen.log.end() - 2, screen.log.end()),
-        (std::vector<std::string>{"[main menu]", "[close frmMain1]"}));
 }
 
-TEST_F(ProgramFlowTest, TheGameWindowsUnloadClosesTheSoundAndShowsTheMenu)
+TEST_F(ProgramFlowTest, OnlyTheTwoPlayerWindowsEndWritesTheSettings)
 {
-    GameWindowUnload(game);
-    EXPECT_EQ(screen.log, (std::vector<std::string>{"[close sound]", "[main menu]"}));
+    EXPECT_TRUE(twoPlayer.exitWritesSettings());
+    EXPECT_FALSE(onePlayer.exitWritesSettings());
 }
 
-TEST_F(ProgramFlowTest, TheMainMenuLoadsSettingsThenBuildsTheDeck)
+TEST_F(ProgramFlowTest, TheMainMenuLoadsSettingsAndUnloadWritesThem)
 {
-    GameState fresh;
-    ScreenRecorder freshScreen;
-    DiskGame runOnDisk{fresh, freshScreen, random, folder.path(), folder.path()};
-    GameContext& run = runOnDisk.game;
-    TwoPlayerGame freshTwoPlayer{run, freshScreen.table(GameKind::TwoPlayer)};
-    MainMenuLoad(run, freshTwoPlayer);
-    EXPECT_EQ(fresh.settings, DefaultSettings(folder.path()));
-    EXPECT_TRUE(FileExists(settingsFile()));
-    EXPECT_EQ(fresh.deck[52].faceName, "King");
-    EXPECT_EQ(freshScreen.openedSounds.size(), 1u);
-}
-
-TEST_F(ProgramFlowTest, ExitAsksFirstAndTheCloseBoxDoesNot)
-{
-    MainMenuExit(game);
-    EXPECT_EQ(screen.programEnded, 0);
-    EXPECT_FALSE(FileExists(settingsFile()));
-    screen.yesNoAnswers = {true};
-    MainMenuExit(game);
-    EXPECT_EQ(screen.programEnded, 1);
-    EXPECT_TRUE(FileExists(settingsFile()));
-    EXPECT_EQ(screen.log, (std::vector<std::string>{"[ask] 終了します。よろしいですか？", "[ask] 終了します。よろしいですか？",
-                              "[close sound]", "[end program]"}));
+    const LoadedSettings loaded = MainMenuLoad(folder.path(), folder.path());
+    EXPECT_EQ(loaded.settings, DefaultSettings(folder.path()));
+    EXPECT_FALSE(loaded.failedWrite);
+    EXPECT_TRUE(FileExists(settingsFile())) << "the defaults are written at once";
 
     std::remove(settingsFile().c_str());
-    screen.log.clear();
-    MainMenuUnload(game);
-    EXPECT_EQ(screen.log, (std::vector<std::string>{"[close sound]", "[end program]"}));
-    EXPECT_TRUE(FileExists(settingsFile()));
+    GameSettings changed = loaded.settings;
+    changed.nextPlayerId = 9;
+    EXPECT_FALSE(MainMenuUnload(folder.path(), changed));
+    EXPECT_NE(ReadFileBytes(settingsFile()).find(",9\r\n"), std::string::npos);
 }
 
 TEST(MenuEmphasisTest, OnlyTheEntryUnderThePointerIsBold)

@@ -4,7 +4,6 @@
 #include "TestSupport.h"
 
 #include "platform/DelimitedTextFile.h"
-#include "rules/TableDeal.h"
 #include "rules/TurnRules.h"
 
 #include <cstdlib>
@@ -41,15 +40,22 @@ private:
 
 class RandomPlayTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    // Plays a move and presents it; the outcome's last step shows the game
+    // as it stands after the move.
+    void play(GameKind kind, Move move)
     {
-        state.settings = DefaultSettings(folder.path());
-        BuildDeck(game, twoPlayer);
+        Game& game = kind == GameKind::TwoPlayer ? static_cast<Game&>(twoPlayer) : onePlayer;
+        GameSession& session = kind == GameKind::TwoPlayer ? twoPlayerSession : onePlayerSession;
+        const PlayedMove played = session.play(move);
+        ASSERT_FALSE(played.outcome.steps.empty());
+        ASSERT_EQ(played.outcome.finalView(), ViewOf(game.state())) << "the last step is the table after the move";
+        ASSERT_EQ(played.outcome.gameOver, bool(game.state().gameOver));
+        screen.present(kind, game, played, folder.path(), settings);
     }
 
     // Every deck card lies at exactly one position, and each cell shows what
     // its card's state says.
-    void checkTable(GameKind mode)
+    void checkTable(GameKind mode, const GameState& state)
     {
         std::set<int> seen;
         for (int p = 1; p <= 52; ++p) {
@@ -73,7 +79,7 @@ protected:
         ASSERT_EQ(*seen.begin(), 1);
     }
 
-    void checkTurn()
+    void checkTurn(const GameState& state)
     {
         ASSERT_GE(state.turnCardCount, 0);
         ASSERT_LE(state.turnCardCount, 11);
@@ -87,8 +93,6 @@ protected:
         }
         for (const auto& panel : screen.bonusPanels)
             ASSERT_NE(panel.han, "9");
-        ASSERT_EQ(state.han, 0);
-        ASSERT_EQ(state.handNames, "");
     }
 
     PlayerRecord storedRecord(std::int16_t id)
@@ -100,7 +104,7 @@ protected:
     }
 
     // One face-down card chosen at random, or 0 when none is left.
-    int randomFaceDownCard(std::mt19937& generator)
+    int randomFaceDownCard(const GameState& state, std::mt19937& generator)
     {
         std::vector<int> choices;
         for (int p = 1; p <= 52; ++p) {
@@ -113,14 +117,15 @@ protected:
     }
 
     TempFolder folder;
-    GameState state;
+    GameSettings settings = DefaultSettings(folder.path());
     ScreenRecorder screen;
     std::mt19937 generator;
     RandomSeeded random{generator};
-    DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
-    GameContext& game = gameOnDisk.game;
-    TwoPlayerGame twoPlayer{game, screen.table(GameKind::TwoPlayer)};
-    OnePlayerGame onePlayer{game, screen.table(GameKind::OnePlayer)};
+    const Deck deck = BuildDeck();
+    TwoPlayerGame twoPlayer{deck, random};
+    OnePlayerGame onePlayer{deck, random};
+    GameSession twoPlayerSession{twoPlayer, folder.path()};
+    GameSession onePlayerSession{onePlayer, folder.path()};
 };
 
 TEST_F(RandomPlayTest, TwoPlayerGamesKeepTheRules)
@@ -130,13 +135,13 @@ TEST_F(RandomPlayTest, TwoPlayerGamesKeepTheRules)
         SCOPED_TRACE("seed " + std::to_string(seed));
         generator.seed(seed);
         screen = ScreenRecorder{};
-        state.browsedRecord = NewPlayerRecord("一", 0);
-        state.browsedRecord.versusTotalScore = static_cast<std::int16_t>(seed * 100);
-        FillSeat(state, 0);
-        state.browsedRecord = NewPlayerRecord("二", 1);
-        FillSeat(state, 1);
-        DealTwoPlayerTable(game, twoPlayer);
-        ASSERT_NO_FATAL_FAILURE(checkTable(GameKind::TwoPlayer));
+        const GameState& state = twoPlayer.state();
+        PlayerRecord first = SeatedPlayer("一", 0);
+        first.versusTotalScore = static_cast<std::int16_t>(seed * 100);
+        twoPlayer.DealTwoPlayerTable();
+        twoPlayer.seatPlayers({first, SeatedPlayer("二", 1)});
+        screen.showView(GameKind::TwoPlayer, twoPlayer, ViewOf(state), folder.path(), settings);
+        ASSERT_NO_FATAL_FAILURE(checkTable(GameKind::TwoPlayer, state));
 
         std::uniform_real_distribution<double> chance(0.0, 1.0);
         int steps = 0;
@@ -144,16 +149,14 @@ TEST_F(RandomPlayTest, TwoPlayerGamesKeepTheRules)
             ASSERT_LT(++steps, 5000) << state;
             const auto before = state.scores;
             const bool stop = chance(generator) < 0.25;
-            const int position = stop ? 0 : randomFaceDownCard(generator);
-            if (position == 0)
-                TwoPlayerStop(game, twoPlayer);
-            else
-                TurnCard(game, twoPlayer, position);
+            const int position = stop ? 0 : randomFaceDownCard(state, generator);
+            ASSERT_NO_FATAL_FAILURE(play(GameKind::TwoPlayer, position == 0 ? Move::stop() : Move::turnCard(position)))
+                << state;
             ASSERT_GE(state.scores[0], before[0]) << "scores never fall";
             ASSERT_GE(state.scores[1], before[1]) << "scores never fall";
             if (!state.gameOver) {
-                ASSERT_NO_FATAL_FAILURE(checkTable(GameKind::TwoPlayer)) << state;
-                ASSERT_NO_FATAL_FAILURE(checkTurn()) << state;
+                ASSERT_NO_FATAL_FAILURE(checkTable(GameKind::TwoPlayer, state)) << state;
+                ASSERT_NO_FATAL_FAILURE(checkTurn(state)) << state;
             }
         }
         ASSERT_EQ(screen.closedWindows, 1);
@@ -168,7 +171,7 @@ TEST_F(RandomPlayTest, TwoPlayerGamesKeepTheRules)
 // such a table but to leave it through the menu.
 bool TableCannotEndATurn(const GameState& state)
 {
-    GameState rest;
+    TableState rest;
     for (int p = 1; p <= 52; ++p) {
         if (state.board[p].onTable)
             rest.turnCards[rest.turnCardCount++] = state.board[p];
@@ -186,10 +189,10 @@ TEST_F(RandomPlayTest, OnePlayerGamesKeepTheRules)
         SCOPED_TRACE("seed " + std::to_string(seed));
         generator.seed(seed);
         screen = ScreenRecorder{};
-        state.browsedRecord = NewPlayerRecord("ソロ", 0);
-        FillSeat(state, 0);
-        DealOnePlayerTable(game, onePlayer);
-        ASSERT_NO_FATAL_FAILURE(checkTable(GameKind::OnePlayer));
+        const GameState& state = onePlayer.state();
+        onePlayer.seatPlayers({SeatedPlayer("ソロ", 0), PlayerRecord{}});
+        screen.showView(GameKind::OnePlayer, onePlayer, ViewOf(state), folder.path(), settings);
+        ASSERT_NO_FATAL_FAILURE(checkTable(GameKind::OnePlayer, state));
 
         std::uniform_real_distribution<double> chance(0.0, 1.0);
         int steps = 0;
@@ -198,15 +201,13 @@ TEST_F(RandomPlayTest, OnePlayerGamesKeepTheRules)
             ASSERT_LT(++steps, 20000) << state;
             const auto before = state.scores[0];
             const bool stop = chance(generator) < 0.15;
-            const int position = stop ? 0 : randomFaceDownCard(generator);
-            if (position == 0)
-                OnePlayerStop(game, onePlayer);
-            else
-                TurnCard(game, onePlayer, position);
+            const int position = stop ? 0 : randomFaceDownCard(state, generator);
+            ASSERT_NO_FATAL_FAILURE(play(GameKind::OnePlayer, position == 0 ? Move::stop() : Move::turnCard(position)))
+                << state;
             ASSERT_GE(state.scores[0], before) << "the score never falls";
             if (screen.closedWindows == 0) {
-                ASSERT_NO_FATAL_FAILURE(checkTable(GameKind::OnePlayer)) << state;
-                ASSERT_NO_FATAL_FAILURE(checkTurn()) << state;
+                ASSERT_NO_FATAL_FAILURE(checkTable(GameKind::OnePlayer, state)) << state;
+                ASSERT_NO_FATAL_FAILURE(checkTurn(state)) << state;
                 abandoned = state.turnCardCount == 0 && TableCannotEndATurn(state);
             }
         }

@@ -10,9 +10,7 @@ namespace {
 
 class RecordViewerTest : public ::testing::Test {
 protected:
-    RecordViewerTest() { state.settings = DefaultSettings(folder.path()); }
-
-    void writePlayer(const PlayerRecord& record) { ASSERT_TRUE(WritePlayerRecord(game, record)); }
+    void writePlayer(const PlayerRecord& record) { ASSERT_FALSE(WritePlayerRecord(folder.path(), record)); }
 
     // Every file of the program folder with its bytes.
     std::map<std::string, std::string> folderFiles() const
@@ -59,11 +57,7 @@ protected:
     }
 
     TempFolder folder;
-    GameState state;
-    ScreenRecorder screen;
-    FixedStride random{1};
-    DiskGame gameOnDisk{state, screen, random, folder.path(), folder.path()};
-    GameContext& game = gameOnDisk.game;
+    GameSettings settings = DefaultSettings(folder.path());
 };
 
 TEST(ShortestSingleTextTest, ShowsAtMostSevenSignificantDigitsWithoutExponentOrTrailingZeros)
@@ -122,7 +116,7 @@ TEST_F(RecordViewerTest, ShowsEveryLabelOfAKnownPlayerHiddenColumnsIncluded)
 {
     const PlayerRecord r = veteran();
     writePlayer(r);
-    RecordViewer viewer(game);
+    RecordViewer viewer(folder.path(), settings);
     viewer.load();
 
     RecordView expected;
@@ -143,16 +137,16 @@ TEST_F(RecordViewerTest, ShowsEveryLabelOfAKnownPlayerHiddenColumnsIncluded)
     expected.versusHands = {"2", "0", "1", "0", "3", "0", "0", "1", "0"};
     expected.hands = {"3", "4", "1", "0", "3", "2", "5", "1", "6"};
     EXPECT_EQ(viewer.view(), expected);
-    EXPECT_EQ(state.seats[0], r) << "the record is copied whole into seat 0";
+    EXPECT_EQ(viewer.shown(), r) << "the record is shown from a copy of it, whole";
 }
 
 // After each page a screen reader hears the statistics the viewer shows,
 // the hands only where one was made; a focused value, its caption with it.
 TEST_F(RecordViewerTest, TheSpokenPageSaysTheVisibleStatisticsAndTheHandsMade)
 {
-    state.settings.nextPlayerId = 1;
+    settings.nextPlayerId = 1;
     writePlayer(veteran());
-    RecordViewer viewer(game);
+    RecordViewer viewer(folder.path(), settings);
     viewer.load();
     EXPECT_EQ(RecordSpokenText(viewer.view()),
         "ID 0 あきら 二人用 4回 3勝　1敗　0分 最高得点 88 平均得点 50 役がついた回数 25 ブラックジャック 3 "
@@ -172,7 +166,7 @@ TEST_F(RecordViewerTest, TheHiddenPerModeAveragesShowTheStoredFields)
     r.versusAverage = 16;
     r.soloAverage = 9; // as stored, even though nothing sets it
     writePlayer(r);
-    RecordViewer viewer(game);
+    RecordViewer viewer(folder.path(), settings);
     viewer.load();
     EXPECT_EQ(viewer.view().average, "16.66667");
     EXPECT_EQ(viewer.view().versusAverage, "16");
@@ -182,61 +176,60 @@ TEST_F(RecordViewerTest, TheHiddenPerModeAveragesShowTheStoredFields)
 
 TEST_F(RecordViewerTest, WithNoPlayerFilesOpensOnIdZeroWithTheNoDataDisplay)
 {
-    state.seats[0] = veteran();
-    RecordViewer viewer(game);
+    RecordViewer viewer(folder.path(), settings);
     viewer.load();
-    EXPECT_EQ(state.browsedId, 0);
+    EXPECT_EQ(viewer.browsedId(), 0);
     EXPECT_EQ(viewer.view(), noDataView("0"));
     EXPECT_EQ(viewer.view().versusGames, "0") << "no 回 after a free ID's count";
-    EXPECT_EQ(state.seats[0], veteran()) << "a failed read leaves seat 0 alone";
+    EXPECT_EQ(viewer.shown(), PlayerRecord{}) << "a failed read shows no record";
 }
 
 TEST_F(RecordViewerTest, PagesFromIdZeroToNextPlayerIdAndNoFurther)
 {
-    state.settings.nextPlayerId = 2;
+    settings.nextPlayerId = 2;
     PlayerRecord first = veteran();
     PlayerRecord third = NewPlayerRecord("ひかる", 2);
     third.versusGames = 5;
     writePlayer(first);
     writePlayer(third);
 
-    RecordViewer viewer(game);
+    RecordViewer viewer(folder.path(), settings);
     viewer.load();
     viewer.back();
-    EXPECT_EQ(state.browsedId, 0) << "≪ at ID 0 changes nothing";
+    EXPECT_EQ(viewer.browsedId(), 0) << "≪ at ID 0 changes nothing";
     EXPECT_EQ(viewer.view().playerName, "あきら");
 
     viewer.next();
-    EXPECT_EQ(state.browsedId, 1);
+    EXPECT_EQ(viewer.browsedId(), 1);
     EXPECT_EQ(viewer.view(), noDataView("1")) << "a free ID replaces every label of the player before";
 
     viewer.next();
-    EXPECT_EQ(state.browsedId, 2);
+    EXPECT_EQ(viewer.browsedId(), 2);
     EXPECT_EQ(viewer.view().playerName, "ひかる");
     EXPECT_EQ(viewer.view().id, "2");
     EXPECT_EQ(viewer.view().versusGames, "5回");
     EXPECT_EQ(viewer.view().average, "0") << "5 seatings without a finished game's points";
-    EXPECT_EQ(state.seats[0], third);
+    EXPECT_EQ(viewer.shown(), third);
 
     const RecordView atTheEnd = viewer.view();
     viewer.next();
-    EXPECT_EQ(state.browsedId, 2) << "≫ at nextPlayerId changes nothing";
+    EXPECT_EQ(viewer.browsedId(), 2) << "≫ at nextPlayerId changes nothing";
     EXPECT_EQ(viewer.view(), atTheEnd);
 
     viewer.back();
     viewer.back();
-    EXPECT_EQ(state.browsedId, 0);
+    EXPECT_EQ(viewer.browsedId(), 0);
     EXPECT_EQ(viewer.view().playerName, "あきら");
-    EXPECT_EQ(state.seats[0], first);
+    EXPECT_EQ(viewer.shown(), first);
 }
 
 TEST_F(RecordViewerTest, AnUnreadableFileShowsNoDataAndPagingGoesOnFromThere)
 {
-    state.settings.nextPlayerId = 3;
+    settings.nextPlayerId = 3;
     WriteFileBytes(PlayerFilePath(folder.path(), 1), "\"かけた\",1,0,0\r\n");
     PlayerRecord r = NewPlayerRecord("つばさ", 2);
     writePlayer(r);
-    RecordViewer viewer(game);
+    RecordViewer viewer(folder.path(), settings);
     viewer.load();
     viewer.next();
     EXPECT_EQ(viewer.view(), noDataView("1"));
@@ -246,21 +239,20 @@ TEST_F(RecordViewerTest, AnUnreadableFileShowsNoDataAndPagingGoesOnFromThere)
 
 TEST_F(RecordViewerTest, PagingNeverWritesAFile)
 {
-    state.settings.nextPlayerId = 3;
-    ASSERT_TRUE(SaveSettings(game));
+    settings.nextPlayerId = 3;
+    ASSERT_FALSE(SaveSettings(folder.path(), settings));
     writePlayer(veteran());
     writePlayer(NewPlayerRecord("ひかる", 2));
     WriteFileBytes(PlayerFilePath(folder.path(), 3), "broken");
     const auto before = folderFiles();
 
-    RecordViewer viewer(game);
+    RecordViewer viewer(folder.path(), settings);
     viewer.load();
     for (int i = 0; i < 5; ++i)
         viewer.next();
     for (int i = 0; i < 5; ++i)
         viewer.back();
     EXPECT_EQ(folderFiles(), before);
-    EXPECT_TRUE(screen.messages.empty());
 }
 
 } // namespace

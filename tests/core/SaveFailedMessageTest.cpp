@@ -47,12 +47,9 @@ TEST(SaveFailedMessageTest, EachWriteErrorIsReportedWithItsReason)
         SCOPED_TRACE(c.what);
         TempFolder folder;
         const std::string data = c.make(folder.path());
-        GameState state;
-        ScreenRecorder screen;
-        FixedStride random{1};
-        DiskGame onDisk{state, screen, random, folder.path(), data};
-        EXPECT_FALSE(WritePlayerRecord(onDisk.game, NewPlayerRecord("あきら", 4)));
-        EXPECT_EQ(screen.messages, std::vector<std::string>{"「" + data + "/Flipstakes4.tsd」" + kCannotSave + c.reason});
+        const auto failed = WritePlayerRecord(data, NewPlayerRecord("あきら", 4));
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(SaveFailedMessage(*failed), "「" + data + "/Flipstakes4.tsd」" + kCannotSave + c.reason);
     }
 }
 
@@ -61,22 +58,18 @@ TEST(SaveFailedMessageTest, AnErrorWithoutAReasonOfItsOwnIsReportedAsAnError)
     // The system's limit on a file's size, below the length of a record:
     // the write itself fails (EFBIG).
     TempFolder folder;
-    GameState state;
-    ScreenRecorder screen;
-    FixedStride random{1};
-    DiskGame onDisk{state, screen, random, folder.path(), folder.path()};
     rlimit old {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit tiny = old;
     tiny.rlim_cur = 10;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const bool written = WritePlayerRecord(onDisk.game, NewPlayerRecord("あきら", 2));
+    const auto failed = WritePlayerRecord(folder.path(), NewPlayerRecord("あきら", 2));
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
-    EXPECT_FALSE(written);
-    EXPECT_EQ(screen.messages,
-        std::vector<std::string>{"「" + folder.path() + "/Flipstakes2.tsd」" + kCannotSave + "（書き込み中にエラーが起きました）"});
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(SaveFailedMessage(*failed),
+        "「" + folder.path() + "/Flipstakes2.tsd」" + kCannotSave + "（書き込み中にエラーが起きました）");
     EXPECT_FALSE(FileExists(folder.path() + "/Flipstakes2.tsd"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 0) << "no temporary file left";
 }

@@ -79,12 +79,12 @@ TEST_F(StrayTemporaryFilesTest, AFileThatIsStillBeingWrittenStays)
 
 TEST_F(StrayTemporaryFilesTest, TheMainMenusLoadAtStartUpRemovesThem)
 {
-    ASSERT_TRUE(SaveSettings(game));
+    ASSERT_FALSE(SaveSettings(folder.path(), settings));
     WriteFileBytes(folder.path() + "/Flipstakes.tdf.q1W2e3", "\"/half");
     WriteFileBytes(folder.path() + "/Flipstakes12.tsd.q1W2e3", "\"half");
-    MainMenuLoad(game, twoPlayer);
+    const LoadedSettings loaded = MainMenuLoad(folder.path(), folder.path());
     EXPECT_EQ(FileNames(folder.path()), std::vector<std::string>{"Flipstakes.tdf"});
-    EXPECT_EQ(state.settings, DefaultSettings(folder.path()));
+    EXPECT_EQ(loaded.settings, DefaultSettings(folder.path()));
 }
 
 } // namespace

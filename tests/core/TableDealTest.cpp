@@ -1,7 +1,6 @@
 #include "TestSupport.h"
 
 #include "rules/TableDeal.h"
-#include "rules/TurnRules.h"
 
 #include <set>
 
@@ -56,7 +55,7 @@ TEST_F(TableDealTest, LaysTheDeckByTheStride)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stride);
         random.set(c.stride);
-        DealTwoPlayerTable(game, twoPlayer);
+        twoPlayer.DealTwoPlayerTable();
         EXPECT_EQ(Table(state), c.table);
     }
 }
@@ -66,12 +65,12 @@ TEST_F(TableDealTest, EveryStridePlacesEveryCardExactlyOnceFaceDown)
     for (int stride = 1; stride <= 51; ++stride) {
         SCOPED_TRACE(stride);
         random.set(stride);
-        DealTwoPlayerTable(game, twoPlayer);
+        twoPlayer.DealTwoPlayerTable();
         std::set<int> seen;
         for (int p = 1; p <= 52; ++p) {
             const Card& card = state.board[p];
             seen.insert(card.imageNumber);
-            EXPECT_EQ(card, state.deck[card.imageNumber]);
+            EXPECT_EQ(card, deck[card.imageNumber]);
             EXPECT_FALSE(card.faceUp);
             EXPECT_TRUE(card.onTable);
         }
@@ -90,23 +89,23 @@ TEST_F(TableDealTest, TheStrideComesFromTheRandomNumberAtBothEndsOfItsRange)
     for (const auto& [r, stride] : std::vector<std::pair<double, int>>{{0.0, 1}, {0.999999, 51}, {1.0 / 51, 2}}) {
         EdgeSource source;
         source.r = r;
-        DiskGame edgeOnDisk{state, screen, source, folder.path(), folder.path()};
-        GameContext& edge = edgeOnDisk.game;
-        for (int p = 1; p <= 52; ++p)
-            state.board[p].imageNumber = 0;
-        EXPECT_EQ(LayDeckOnBoard(edge), stride) << r;
+        EXPECT_EQ(StrideFor(source.nextUniform()), stride) << r;
+        TwoPlayerGame edge(deck, source);
+        edge.DealTwoPlayerTable();
+        EXPECT_EQ(edge.state().board, DealtBoard(deck, stride)) << r;
     }
 }
 
 TEST_F(TableDealTest, DealingOverAPlayedTableGivesTheSameTableAsAFreshOne)
 {
     random.set(5);
-    DealTwoPlayerTable(game, twoPlayer);
+    twoPlayer.DealTwoPlayerTable();
+    showTwo();
     const auto fresh = state.board;
-    TurnCard(game, twoPlayer, 3);
-    TurnCard(game, twoPlayer, 9);
-    TwoPlayerStop(game, twoPlayer);
-    DealTwoPlayerTable(game, twoPlayer);
+    turnTwo({3, 9});
+    stopTwo();
+    twoPlayer.DealTwoPlayerTable();
+    showTwo();
     EXPECT_EQ(state.board, fresh);
 }
 
@@ -117,7 +116,8 @@ TEST_F(TableDealTest, TwoPlayerDealResetsTheGameAndShowsBacksOnEveryCell)
     state.turnCardCount = 2;
     state.currentPlayer = 2;
     state.gameOver = true;
-    DealTwoPlayerTable(game, twoPlayer);
+    twoPlayer.DealTwoPlayerTable();
+    showTwo();
 
     EXPECT_EQ(state.cardTotal, 0);
     EXPECT_EQ(state.scores, (std::array<std::int16_t, 2>{0, 0}));
@@ -136,9 +136,11 @@ TEST_F(TableDealTest, TwoPlayerDealResetsTheGameAndShowsBacksOnEveryCell)
 
 TEST_F(TableDealTest, OnePlayerDealStartsWithFiveLivesOnItsOwnWindow)
 {
+    GameState& state = onePlayer.state();
     state.scores[0] = 70;
     state.lives = 1;
-    DealOnePlayerTable(game, onePlayer);
+    onePlayer.DealOnePlayerTable();
+    showOne();
     EXPECT_EQ(state.scores[0], 0);
     EXPECT_EQ(state.lives, 5);
     EXPECT_EQ(state.currentPlayer, 1);
@@ -153,13 +155,15 @@ TEST_F(TableDealTest, OnePlayerDealStartsWithFiveLivesOnItsOwnWindow)
 
 TEST_F(TableDealTest, OnePlayerRedealKeepsScoreLivesAndTurn)
 {
-    DealOnePlayerTable(game, onePlayer);
+    GameState& state = onePlayer.state();
+    onePlayer.DealOnePlayerTable();
     state.scores[0] = 88;
     state.lives = -1;
     state.cardTotal = 7;
     state.turnCardCount = 1;
     random.set(13);
-    RedealOnePlayerTable(game, onePlayer);
+    onePlayer.RedealOnePlayerTable();
+    showOne();
     EXPECT_EQ(state.scores[0], 88);
     EXPECT_EQ(state.lives, -1);
     EXPECT_EQ(state.cardTotal, 7);
@@ -191,12 +195,9 @@ TEST_F(TableDealTest, TheEnvironmentCanFixTheStrideOfEveryDeal)
         EXPECT_EQ(dynamic_cast<ClockSeededRandom*>(source.get()) != nullptr, stride == 0);
         if (stride == 0)
             continue;
-        GameContext fixed{state, screen, files, *source, game.programFolder, game.dataFolder};
         for (int deal = 0; deal < 2; ++deal) {
             source->seedFromClock();
-            for (int p = 1; p <= 52; ++p)
-                state.board[p].imageNumber = 0;
-            EXPECT_EQ(LayDeckOnBoard(fixed), stride);
+            EXPECT_EQ(StrideFor(source->nextUniform()), stride);
         }
     }
     if (before)

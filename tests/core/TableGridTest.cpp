@@ -5,7 +5,7 @@
 #include "TestSupport.h"
 
 #include "games/TableGrid.h"
-#include "rules/CardName.h"
+#include "games/GameWords.h"
 #include "rules/TurnRules.h"
 
 #include <random>
@@ -246,10 +246,10 @@ TEST_F(TableGridTest, CardsAreNamedBySuitAndRank)
         {CardAt(C, K), "クラブのK"},
     };
     for (const auto& [index, name] : cases)
-        EXPECT_EQ(CardName(state.deck[index]), name) << index;
+        EXPECT_EQ(CardName(deck[index]), name) << index;
     std::set<std::string> names;
     for (int index = 1; index <= 52; ++index)
-        names.insert(CardName(state.deck[index]));
+        names.insert(CardName(deck[index]));
     EXPECT_EQ(names.size(), 52u) << "every card has a name of its own";
 }
 
@@ -272,13 +272,17 @@ TEST_F(TableGridTest, ACellIsNamedByItsPlaceAndWhatLiesThere)
         {43, CellPicture::Kind::Nothing, "6行8列 なし"},
     };
     for (const Case& c : cases) {
-        const CellPicture picture{c.kind, "picture.gif", state.board[c.position]};
-        EXPECT_EQ(TableCellName(c.position, picture), c.name);
+        // The card as it lies: face down, turned up, or taken off.
+        Card card = state.board[c.position];
+        card.faceUp = c.kind == CellPicture::Kind::Face;
+        card.onTable = c.kind != CellPicture::Kind::Nothing;
+        EXPECT_EQ(TableCellName(c.position, card), c.name);
     }
-    // As the turn rules draw them: a turned card shows its face.
-    TurnCard(game, twoPlayer, CardAt(H, K));
-    EXPECT_EQ(TableCellName(26, screen.cell(GameKind::TwoPlayer, 26).picture), "5行3列 ハートのK");
-    EXPECT_EQ(TableCellName(27, screen.cell(GameKind::TwoPlayer, 27).picture), "1行4列 裏");
+    EXPECT_EQ(TableCellName(5, Card{}), "1行7列 なし") << "no card dealt yet";
+    // As a turn leaves them: a turned card shows its face.
+    turnTwo({CardAt(H, K)});
+    EXPECT_EQ(TableCellName(26, state.board[26]), "5行3列 ハートのK");
+    EXPECT_EQ(TableCellName(27, state.board[27]), "1行4列 裏");
 }
 
 } // namespace

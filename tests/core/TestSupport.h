@@ -1,23 +1,24 @@
 #pragma once
-// A recorder in place of the windows, a random source that deals a chosen
-// stride, a temporary program folder, and a fixture that puts them together
-// the way the main menu does: settings, then the deck.
+// What a game's window would show of the outcomes of the moves played, a
+// random source that deals a chosen stride, a temporary program folder, and
+// a fixture that puts them together the way the run does: the settings and
+// the deck, the two games with the files they keep.
 
+#include "games/GameWords.h"
 #include "games/OnePlayerGame.h"
 #include "games/TwoPlayerGame.h"
 #include "platform/RandomSource.h"
 #include "players/PlayerRecordFile.h"
-#include "rules/BonusScoring.h"
+#include "players/PlayerSelection.h"
 #include "rules/Deck.h"
-#include "rules/GameContext.h"
-#include "rules/GameScreen.h"
-#include "rules/TableScreen.h"
-#include "shell/GameFilesOnDisk.h"
+#include "shell/GameSession.h"
+#include "shell/SaveFailedMessage.h"
 #include "shell/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,138 +26,61 @@
 // Which game's table a test looks at.
 enum class GameKind { TwoPlayer, OnePlayer };
 
-class ScreenRecorder;
+// What a table cell shows: nothing, the back or a face, with the picture's
+// file and the card of a face.
+struct CellPicture {
+    enum class Kind { Nothing, Back, Face };
+    Kind kind = Kind::Nothing;
+    std::string path;
+    Card card;
 
-// What a game's window would show, as the procedures left it.
-class TableRecorder : public TableScreen {
-public:
+    bool operator==(const CellPicture&) const = default;
+};
+
+// What a game's window shows, as the moves' outcomes left it: the cells, the
+// card total (and every text it showed, in order), the scores, the lives
+// and the player to move.
+struct TableRecorder {
     struct Cell {
         CellPicture picture;
         bool clickable = false;
     };
-
-    TableRecorder(ScreenRecorder& screen, std::string windowName) : screen_(&screen), windowName_(std::move(windowName)) {}
-    TableRecorder(const TableRecorder&) = delete;
-    // Takes what the other table shows; it stays the table of its own screen.
-    TableRecorder& operator=(const TableRecorder& other)
-    {
-        cells = other.cells;
-        point = other.point;
-        pointHistory = other.pointHistory;
-        scores = other.scores;
-        return *this;
-    }
-
     std::array<Cell, 53> cells{};
     std::string point;
     std::vector<std::string> pointHistory; // the texts lblPoint showed, in order
     std::array<std::string, 2> scores{};
-
-    void showCell(int position, const CellPicture& picture, bool clickable) override
-    {
-        cells[position] = {picture, clickable};
-    }
-    void setCellClickable(int position, bool clickable) override { cells[position].clickable = clickable; }
-    void showPoint(const std::string& text) override
-    {
-        // The history holds what the label showed, so a refresh with the
-        // same text adds nothing.
-        if (pointHistory.empty() || pointHistory.back() != text)
-            pointHistory.push_back(text);
-        point = text;
-    }
-    void showScore(int seat, const std::string& text) override { scores[seat] = text; }
-    void showLives(const std::string& text) override;
-    void showPlayerToMove(int seat) override;
-    void closeWindow() override;
-
-private:
-    ScreenRecorder* screen_;
-    std::string windowName_;
+    std::string lives;
+    int playerToMove = -1; // the seat shown in yellow
 };
 
-// What a player would see, as the procedures left it: the two games' tables
-// and everything shown outside them.
-class ScreenRecorder : public GameScreen {
+// What a player would see of the games, as their windows present the
+// outcomes: each game's table, and everything shown over it, in order.
+class ScreenRecorder {
 public:
-    ScreenRecorder() = default;
-    ScreenRecorder(const ScreenRecorder&) = delete;
-    ScreenRecorder& operator=(const ScreenRecorder&) = default;
-
     using Cell = TableRecorder::Cell;
-    using Table = TableRecorder;
 
-    std::array<TableRecorder, 2> tables{TableRecorder(*this, "frmMain"), TableRecorder(*this, "frmMain1")};
-    std::string lives;
-    int playerToMove = -1;      // the seat shown in yellow
+    std::array<TableRecorder, 2> tables{};
     std::vector<std::string> messages;
     std::vector<BonusPanelTexts> bonusPanels;
     std::vector<std::string> log; // every message, panel, close and menu, in order
-    std::vector<std::string> openedSounds;
     std::vector<std::string> playedSounds;
-    std::vector<std::string> closedSounds;
-    std::vector<bool> yesNoAnswers;
-    int programEnded = 0;
     int closedWindows = 0;
     int mainMenuShown = 0;
+    std::string lives;          // the one-player table's lblLife
+    int playerToMove = -1;      // the two-player table's seat in yellow
 
     TableRecorder& table(GameKind kind) { return tables[static_cast<int>(kind)]; }
     const Cell& cell(GameKind kind, int position) { return table(kind).cells[position]; }
 
-    void showMessage(const std::string& text) override
-    {
-        messages.push_back(text);
-        log.push_back(text);
-    }
-    // Questions are answered from yesNoAnswers in order, then with No.
-    bool askYesNo(const std::string& text) override
-    {
-        log.push_back("[ask] " + text);
-        if (yesNoAnswers.empty())
-            return false;
-        const bool answer = yesNoAnswers.front();
-        yesNoAnswers.erase(yesNoAnswers.begin());
-        return answer;
-    }
-    void showBonusPanel(const GameState& state) override
-    {
-        bonusPanels.push_back(BonusPanelTextsFor(state));
-        log.push_back("[bonus panel]");
-    }
-    void openCardSound(const std::string& path) override { openedSounds.push_back(path); }
-    void playCardSound(const std::string& path) override { playedSounds.push_back(path); }
-    void closeCardSound(const std::string& path) override
-    {
-        closedSounds.push_back(path);
-        log.push_back("[close sound]");
-    }
-    void showMainMenu() override
-    {
-        ++mainMenuShown;
-        log.push_back("[main menu]");
-    }
-    void endProgram() override
-    {
-        ++programEnded;
-        log.push_back("[end program]");
-    }
+    // Shows a table view on a game's table, as the window's showView does.
+    void showView(GameKind kind, const Game& game, const TableView& view, const std::string& programFolder,
+        const GameSettings& settings);
+    // Presents a move's outcome as the window does: each step's table, then
+    // what opens over it; the failed writes; the window's closing at the end
+    // of the game, which brings back the main menu.
+    void present(GameKind kind, const Game& game, const PlayedMove& played, const std::string& programFolder,
+        const GameSettings& settings);
 };
-
-inline void TableRecorder::showLives(const std::string& text)
-{
-    screen_->lives = text;
-}
-
-inline void TableRecorder::showPlayerToMove(int seat)
-{
-    screen_->playerToMove = seat;
-}
-
-inline void TableRecorder::closeWindow()
-{
-    ++screen_->closedWindows;
-    screen_->log.push_back("[close " + windowName_ + "]");
-}
 
 // Deals the stride it is given: r = (k - 0.5) / 51 gives k = floor(r x 51) + 1.
 class FixedStride : public RandomSource {
@@ -168,21 +92,6 @@ public:
 
 private:
     int stride_;
-};
-
-// A game context whose files are written to disk, for tests that make
-// contexts of their own.
-struct DiskGame {
-    DiskGame(GameState& state, GameScreen& screen, RandomSource& random, std::string programFolder,
-        std::string dataFolder)
-        : files(game), game{state, screen, files, random, std::move(programFolder), std::move(dataFolder)}
-    {
-    }
-    DiskGame(const DiskGame&) = delete;
-    DiskGame& operator=(const DiskGame&) = delete;
-
-    GameFilesOnDisk files;
-    GameContext game;
 };
 
 // A fresh folder under /tmp, removed with everything in it at the end.
@@ -209,7 +118,11 @@ constexpr int CardAt(int suit, int rank)
     return 13 * (suit - 1) + rank;
 }
 
-// A program folder, default settings and a built deck, as after the main
+// A player seated as the selection seats them: the record with one more
+// game.
+PlayerRecord SeatedPlayer(const std::string& name, std::int16_t id);
+
+// A program folder, default settings and the two games, as after the main
 // menu has loaded; stride 1 unless a test sets another.
 class GameFixture : public ::testing::Test {
 protected:
@@ -220,22 +133,27 @@ protected:
     // Seats one player and deals the one-player table with stride 1.
     void startOnePlayerGame(const std::string& name = "ひかる");
 
-    // The game object of a kind.
-    GameDriver& driver(GameKind kind)
-    {
-        return kind == GameKind::TwoPlayer ? static_cast<GameDriver&>(twoPlayer) : onePlayer;
-    }
-
+    // Plays moves of a game and presents what they did on its recorded table.
     void turnTwo(std::initializer_list<int> positions);
     void turnOne(std::initializer_list<int> positions);
+    void stopTwo();
+    void stopOne();
+    // Plays one move and presents it; the outcome, for a test to look at.
+    Outcome playTwo(Move move);
+    Outcome playOne(Move move);
+    // Shows each game's table as the game stands (a window just opened).
+    void showTwo();
+    void showOne();
 
     TempFolder folder;
-    GameState state;
-    ScreenRecorder screen;
+    GameSettings settings;
     FixedStride random{1};
-    GameFilesOnDisk files{game};
-    GameContext game{state, screen, files, random, folder.path(), folder.path()};
-    // The two games, each drawing on its recorded table.
-    TwoPlayerGame twoPlayer{game, screen.table(GameKind::TwoPlayer)};
-    OnePlayerGame onePlayer{game, screen.table(GameKind::OnePlayer)};
+    const Deck deck = BuildDeck();
+    TwoPlayerGame twoPlayer{deck, random};
+    OnePlayerGame onePlayer{deck, random};
+    GameSession twoPlayerSession{twoPlayer, folder.path()};
+    GameSession onePlayerSession{onePlayer, folder.path()};
+    ScreenRecorder screen;
+    // The two-player game's state; one-player fixtures name their own.
+    GameState& state = twoPlayer.state();
 };

@@ -12,14 +12,6 @@ const std::string kTwentyOne = "おめでとう！２１になりました。";
 class TurnRulesTest : public GameFixture {
 protected:
     void SetUp() override { startTwoPlayerGame(); }
-
-    std::vector<std::string> pointsShown(GameKind mode)
-    {
-        auto history = screen.table(mode).pointHistory;
-        // Drop what the deal showed.
-        history.erase(history.begin());
-        return history;
-    }
 };
 
 TEST_F(TurnRulesTest, TurningACardShowsItsFacePlaysTheSoundAndAddsItsValue)
@@ -45,7 +37,7 @@ TEST_F(TurnRulesTest, AFaceUpOrTakenCardCannotBeCountedTwice)
     turnTwo({five, five});
     EXPECT_EQ(state.cardTotal, 5);
     EXPECT_EQ(state.turnCardCount, 1);
-    TwoPlayerStop(game, twoPlayer);
+    stopTwo();
     const GameState before = state;
     turnTwo({five});
     EXPECT_EQ(state, before);
@@ -53,7 +45,7 @@ TEST_F(TurnRulesTest, AFaceUpOrTakenCardCannotBeCountedTwice)
 
 TEST_F(TurnRulesTest, TheTwoPlayerGameShowsFacesFromTheChosenCardFolder)
 {
-    state.settings.cardFolder = "/sets/night/";
+    settings.cardFolder = "/sets/night/";
     turnTwo({CardAt(kClubs, kKing)});
     EXPECT_EQ(screen.cell(GameKind::TwoPlayer, 52).picture.path, "/sets/night/card52.gif");
 }
@@ -61,7 +53,9 @@ TEST_F(TurnRulesTest, TheTwoPlayerGameShowsFacesFromTheChosenCardFolder)
 struct RecountCase {
     const char* name;
     std::vector<int> cards;
-    std::vector<std::string> pointsShown;
+    // For each card, the total with its value added, and the total that
+    // counts after the card (the Aces recounted when it passed 21).
+    std::vector<std::pair<int, int>> totals;
     int total;             // card total afterwards (0 once the turn has ended)
     bool bust;
     bool twentyOne;
@@ -70,34 +64,40 @@ struct RecountCase {
 TEST_F(TurnRulesTest, AcesFallBackToOneWhenTheTotalPasses21)
 {
     const RecountCase cases[] = {
-        {"Ace 5 9", {CardAt(kSpades, kAce), CardAt(kSpades, 5), CardAt(kHearts, 9)}, {"11", "16", "25", "15"}, 15,
+        {"Ace 5 9", {CardAt(kSpades, kAce), CardAt(kSpades, 5), CardAt(kHearts, 9)}, {{11, 11}, {16, 16}, {25, 15}}, 15,
             false, false},
-        {"Ace Ace", {CardAt(kSpades, kAce), CardAt(kHearts, kAce)}, {"11", "22", "12"}, 12, false, false},
+        {"Ace Ace", {CardAt(kSpades, kAce), CardAt(kHearts, kAce)}, {{11, 11}, {22, 12}}, 12, false, false},
         // Every Ace counts 1 and one of them 11 only if that stays within 21:
         // Ace, Ace, 10 is 12, not a bust at 22.
         {"Ace Ace 10", {CardAt(kSpades, kAce), CardAt(kHearts, kAce), CardAt(kSpades, 10)},
-            {"11", "22", "12", "22", "12"}, 12, false, false},
+            {{11, 11}, {22, 12}, {22, 12}}, 12, false, false},
         {"Ace Ace Ace 9",
             {CardAt(kSpades, kAce), CardAt(kHearts, kAce), CardAt(kDiamonds, kAce), CardAt(kSpades, 9)},
-            {"11", "22", "12", "23", "13", "22", "12"}, 12, false, false},
-        {"Ace Ace 9", {CardAt(kSpades, kAce), CardAt(kHearts, kAce), CardAt(kSpades, 9)}, {"11", "22", "12", "21"},
+            {{11, 11}, {22, 12}, {23, 13}, {22, 12}}, 12, false, false},
+        {"Ace Ace 9", {CardAt(kSpades, kAce), CardAt(kHearts, kAce), CardAt(kSpades, 9)}, {{11, 11}, {22, 12}, {21, 21}},
             0, false, true},
         {"Queen King Ace", {CardAt(kSpades, kQueen), CardAt(kSpades, kKing), CardAt(kHearts, kAce)},
-            {"10", "20", "31", "21"}, 0, false, true},
-        {"Ace King", {CardAt(kSpades, kAce), CardAt(kHearts, kKing)}, {"11", "21"}, 0, false, true},
+            {{10, 10}, {20, 20}, {31, 21}}, 0, false, true},
+        {"Ace King", {CardAt(kSpades, kAce), CardAt(kHearts, kKing)}, {{11, 11}, {21, 21}}, 0, false, true},
         {"Ace 5 9 then 8",
             {CardAt(kSpades, kAce), CardAt(kSpades, 5), CardAt(kHearts, 9), CardAt(kHearts, 8)},
-            {"11", "16", "25", "15", "23", "0"}, 0, true, false},
+            {{11, 11}, {16, 16}, {25, 15}, {23, 23}}, 0, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         startTwoPlayerGame();
         screen = ScreenRecorder{};
-        for (int card : c.cards)
-            TurnCard(game, twoPlayer, card);
-        auto shown = screen.table(GameKind::TwoPlayer).pointHistory;
-        shown.resize(std::min(shown.size(), c.pointsShown.size()));
-        EXPECT_EQ(shown, c.pointsShown);
+        std::vector<std::pair<int, int>> totals;
+        for (int card : c.cards) {
+            const Outcome outcome = playTwo(Move::turnCard(card));
+            ASSERT_TRUE(outcome.turned);
+            totals.emplace_back(outcome.turned->countedTotal, outcome.turned->total);
+            EXPECT_EQ(outcome.turned->acesRecounted, outcome.turned->countedTotal > 21);
+            // The window shows the total that counts after the card, before
+            // the message of a bust or a 21.
+            EXPECT_EQ(outcome.steps.front().view.cardTotal, outcome.turned->total);
+        }
+        EXPECT_EQ(totals, c.totals);
         EXPECT_EQ(state.cardTotal, c.total);
         const bool busted = !screen.messages.empty() && screen.messages[0] == kBust;
         const bool madeTwentyOne = !screen.messages.empty() && screen.messages[0] == kTwentyOne;
@@ -117,7 +117,7 @@ TEST_F(TurnRulesTest, TheRecountedTotalCountsOneAceAs11OnlyWhenItFits)
         {{2, 11, 2, 11, 3, 11, 2, 11, 3, 2, 3}, 21}, {{11, 5, 9, 8}, 23}, {{10, 9, 5}, 24}, {{4, 11, 11, 4}, 20},
     };
     for (const auto& c : cases) {
-        GameState s;
+        TableState s;
         s.turnCardCount = static_cast<std::int16_t>(c.values.size());
         for (std::size_t i = 0; i < c.values.size(); ++i)
             s.turnCards[i].value = static_cast<std::int16_t>(c.values[i]);
@@ -141,7 +141,7 @@ TEST_F(TurnRulesTest, SortTurnedValuesMovesOnlyValuesWithItsShortenedPasses)
         {{9, 8, 7, 6, 5, 4, 3}, {5, 4, 3, 6, 7, 8, 9}}, // the front slots keep no set order
     };
     for (const auto& c : cases) {
-        GameState s;
+        TableState s;
         s.turnCardCount = static_cast<std::int16_t>(c.values.size());
         for (std::size_t i = 0; i < c.values.size(); ++i) {
             s.turnCards[i].value = static_cast<std::int16_t>(c.values[i]);
@@ -216,9 +216,9 @@ TEST_F(TurnRulesTest, ATwoPlayerStopIsScoredByTheTotal)
         startTwoPlayerGame();
         screen = ScreenRecorder{};
         for (int card : c.cards)
-            TurnCard(game, twoPlayer, card);
+            turnTwo({card});
         ASSERT_EQ(state.cardTotal, c.total);
-        TwoPlayerStop(game, twoPlayer);
+        stopTwo();
 
         EXPECT_EQ(screen.messages, std::vector<std::string>{c.message});
         EXPECT_EQ(state.turnPoints, c.points);
@@ -240,11 +240,13 @@ TEST_F(TurnRulesTest, ATwoPlayerStopIsScoredByTheTotal)
 class OnePlayerTurnTest : public GameFixture {
 protected:
     void SetUp() override { startOnePlayerGame(); }
+
+    GameState& state = onePlayer.state();
 };
 
 TEST_F(OnePlayerTurnTest, FacesComeFromTheProgramsOwnCardFolderWhateverSetIsChosen)
 {
-    state.settings.cardFolder = "/sets/night/";
+    settings.cardFolder = "/sets/night/";
     turnOne({CardAt(kDiamonds, 4)});
     EXPECT_EQ(screen.cell(GameKind::OnePlayer, 30).picture.path, folder.path() + "/card/card30.gif");
     EXPECT_EQ(screen.table(GameKind::OnePlayer).point, "4");
@@ -282,8 +284,8 @@ TEST_F(OnePlayerTurnTest, AStopIsScoredByTheTotalAndLaysTheCardsBack)
         screen = ScreenRecorder{};
         state.turnPoints = 77; // a stop at 15 or less leaves it as it was
         for (int card : c.cards)
-            TurnCard(game, onePlayer, card);
-        OnePlayerStop(game, onePlayer);
+            turnOne({card});
+        stopOne();
         EXPECT_EQ(screen.messages, std::vector<std::string>{c.message});
         EXPECT_EQ(state.scores[0], c.points);
         EXPECT_EQ(state.turnPoints, c.total <= 15 ? 77 : c.points);
@@ -301,7 +303,7 @@ TEST_F(OnePlayerTurnTest, AStopIsScoredByTheTotalAndLaysTheCardsBack)
 TEST_F(OnePlayerTurnTest, AStopAt18LetsTheSameCardsBeTurnedAgain)
 {
     turnOne({CardAt(kSpades, 10), CardAt(kSpades, 8)});
-    OnePlayerStop(game, onePlayer);
+    stopOne();
     turnOne({CardAt(kSpades, 10), CardAt(kSpades, 8)});
     EXPECT_EQ(state.cardTotal, 18);
     EXPECT_EQ(state.scores[0], 2);

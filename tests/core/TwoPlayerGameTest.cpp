@@ -1,13 +1,10 @@
 #include "TestSupport.h"
-#include "shell/SaveFailedMessage.h"
-
-#include <cerrno>
 
 #include "games/TwoPlayerGame.h"
 #include "platform/DelimitedTextFile.h"
-#include "rules/TableDeal.h"
-#include "rules/TurnRules.h"
+#include "shell/SaveFailedMessage.h"
 
+#include <cerrno>
 #include <filesystem>
 
 namespace {
@@ -19,14 +16,7 @@ const std::string kLastCard = "最後の一枚をとったので３０ポイン�
 
 class TwoPlayerGameTest : public GameFixture {
 protected:
-    void SetUp() override
-    {
-        state.browsedRecord = NewPlayerRecord("あきら", 0);
-        FillSeat(state, 0);
-        state.browsedRecord = NewPlayerRecord("ゆう", 1);
-        FillSeat(state, 1);
-        DealTwoPlayerTable(game, twoPlayer);
-    }
+    void SetUp() override { startTwoPlayerGame(); }
 
     // Only the given table positions still hold a card.
     void leaveOnly(std::initializer_list<int> positions)
@@ -48,10 +38,12 @@ protected:
 
 TEST_F(TwoPlayerGameTest, ChangePlayerAlternatesAndShowsWhoIsToMove)
 {
-    ChangePlayer(game, twoPlayer);
+    twoPlayer.ChangePlayer();
+    showTwo();
     EXPECT_EQ(state.currentPlayer, 2);
     EXPECT_EQ(screen.playerToMove, 1);
-    ChangePlayer(game, twoPlayer);
+    twoPlayer.ChangePlayer();
+    showTwo();
     EXPECT_EQ(state.currentPlayer, 1);
     EXPECT_EQ(screen.playerToMove, 0);
 }
@@ -60,7 +52,7 @@ TEST_F(TwoPlayerGameTest, ShowScoresWritesPlainDecimalText)
 {
     state.cardTotal = 17;
     state.scores = {0, 1234};
-    ShowScores(game, twoPlayer);
+    showTwo();
     EXPECT_EQ(screen.table(GameKind::TwoPlayer).point, "17");
     EXPECT_EQ(screen.table(GameKind::TwoPlayer).scores, (std::array<std::string, 2>{"0", "1234"}));
 }
@@ -70,7 +62,7 @@ TEST_F(TwoPlayerGameTest, AStopThatTakesTheLastCardsEndsTheGameWithoutStopPoints
     leaveOnly({CardAt(S, 10), CardAt(S, 8)});
     state.scores = {10, 50};
     turnTwo({CardAt(S, 10), CardAt(S, 8)});
-    TwoPlayerStop(game, twoPlayer);
+    stopTwo();
 
     EXPECT_EQ(state.scores[0], 40) << "30 for the last card, nothing for the stop at 18";
     EXPECT_EQ(state.scores[1], 50);
@@ -85,7 +77,7 @@ TEST_F(TwoPlayerGameTest, ALowStopThatTakesTheLastCardsGivesTheOpponentNothing)
 {
     leaveOnly({CardAt(S, 2)});
     turnTwo({CardAt(S, 2)});
-    TwoPlayerStop(game, twoPlayer);
+    stopTwo();
     EXPECT_EQ(state.scores[0], 30);
     EXPECT_EQ(state.scores[1], 0);
     EXPECT_EQ(state.currentPlayer, 1) << "the turn does not pass first";
@@ -95,7 +87,7 @@ TEST_F(TwoPlayerGameTest, ALowStopThatTakesTheLastCardsGivesTheOpponentNothing)
 TEST_F(TwoPlayerGameTest, ATwentyOneThatTakesTheLastCardsScoresItsBonusFirst)
 {
     leaveOnly({CardAt(S, A), CardAt(S, K), CardAt(H, 2)});
-    ChangePlayer(game, twoPlayer);
+    twoPlayer.ChangePlayer();
     turnTwo({CardAt(S, A), CardAt(S, K)});
     EXPECT_FALSE(state.gameOver) << "a card is still on the table";
     state.board[CardAt(H, 2)].onTable = false;
@@ -123,7 +115,7 @@ TEST_F(TwoPlayerGameTest, EqualScoresAfterTheAwardAreADrawForBoth)
     leaveOnly({CardAt(C, 3)});
     state.scores = {30, 60};
     turnTwo({CardAt(C, 3)});
-    TwoPlayerStop(game, twoPlayer);
+    stopTwo();
     EXPECT_EQ(screen.messages, (std::vector<std::string>{kLastCard, "引き分けです"}));
     EXPECT_EQ(state.seats[0].draws, 1);
     EXPECT_EQ(state.seats[1].draws, 1);
@@ -141,7 +133,7 @@ TEST_F(TwoPlayerGameTest, TheResultGoesIntoBothRecordsAndBothFiles)
     leaveOnly({CardAt(S, 4)});
     state.scores = {0, 25};
     turnTwo({CardAt(S, 4)});
-    TwoPlayerStop(game, twoPlayer);
+    stopTwo();
 
     const PlayerRecord& first = state.seats[0];
     EXPECT_EQ(first.versusHighScore, 500) << "a lower score leaves the high score";
@@ -168,7 +160,7 @@ TEST_F(TwoPlayerGameTest, SumsStopAtTheTopOfThe16BitRange)
     leaveOnly({CardAt(S, 4)});
     state.scores = {32760, 0};
     turnTwo({CardAt(S, 4)});
-    TwoPlayerStop(game, twoPlayer);
+    stopTwo();
     EXPECT_EQ(state.scores[0], 32767);
     EXPECT_EQ(state.seats[0].versusTotalScore, 32767);
     EXPECT_EQ(state.seats[0].wins, 32767);
@@ -183,7 +175,7 @@ TEST_F(TwoPlayerGameTest, AFileThatCannotBeWrittenIsReportedByName)
     std::filesystem::create_directory(blocked);
     leaveOnly({CardAt(S, 4)});
     turnTwo({CardAt(S, 4)});
-    TwoPlayerStop(game, twoPlayer);
+    stopTwo();
 
     ASSERT_EQ(screen.messages.size(), 3u);
     EXPECT_EQ(screen.messages[2], SaveFailedMessage(blocked, EISDIR));
@@ -235,9 +227,9 @@ TEST_F(TwoPlayerGameTest, AScriptedWholeGameEndsWithTheRightScoresAndRecords)
         SCOPED_TRACE("step " + std::to_string(i + 1));
         ASSERT_FALSE(state.gameOver);
         for (const auto& [suit, rank] : script[i].cards)
-            TurnCard(game, twoPlayer, CardAt(suit, rank));
+            turnTwo({CardAt(suit, rank)});
         if (script[i].stop)
-            TwoPlayerStop(game, twoPlayer);
+            stopTwo();
         EXPECT_EQ(state.currentPlayer, script[i].player);
         EXPECT_EQ(state.scores[0], script[i].first);
         EXPECT_EQ(state.scores[1], script[i].second);

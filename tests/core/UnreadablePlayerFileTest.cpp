@@ -60,24 +60,22 @@ TEST_F(UnreadablePlayerFileTest, RegistrationKeepsAnUnreadableFileAsideAndSaysSo
     const std::string path = folder.path() + "/Flipstakes2.tsd";
     const std::string old = "\"from a later version\",2,1,2,3,x\r\n";
     WriteFileBytes(path, old);
-    state.settings.nextPlayerId = 2;
-    ASSERT_FALSE(ReadPlayerRecord(game, 2));
-    state.browsedId = 2;
+    settings.nextPlayerId = 2;
+    ASSERT_FALSE(ReadPlayerRecord(folder.path(), 2));
 
-    ASSERT_TRUE(RegisterPlayer(game, "あたらしい"));
-    EXPECT_EQ(screen.messages, std::vector<std::string>{SetAsideMessage(path, SetAsidePath(path, 1))});
-    EXPECT_EQ(screen.messages[0],
+    const Registration registration = RegisterPlayer(folder.path(), settings, 2, "あたらしい");
+    ASSERT_EQ(registration.result, Registration::Result::Registered);
+    EXPECT_EQ(registration.messages, std::vector<std::string>{SetAsideMessage(path, SetAsidePath(path, 1))});
+    EXPECT_EQ(registration.messages[0],
         "「" + path + "」は読めないファイルだったため、同じフォルダに「Flipstakes2.tsd.unreadable」という名前で残しました。");
     EXPECT_EQ(ReadFileBytes(SetAsidePath(path, 1)), old) << "the old bytes, unchanged";
-    ASSERT_TRUE(ReadPlayerRecord(game, 2));
-    EXPECT_EQ(state.browsedRecord, NewPlayerRecord("あたらしい", 2));
-    EXPECT_EQ(state.settings.nextPlayerId, 3);
+    EXPECT_EQ(ReadPlayerRecord(folder.path(), 2), NewPlayerRecord("あたらしい", 2));
+    EXPECT_EQ(settings.nextPlayerId, 3);
 
     // A free ID with no file registers without a word.
-    screen.messages.clear();
-    state.browsedId = 3;
-    ASSERT_TRUE(RegisterPlayer(game, "つぎ"));
-    EXPECT_TRUE(screen.messages.empty());
+    const Registration next = RegisterPlayer(folder.path(), settings, 3, "つぎ");
+    ASSERT_EQ(next.result, Registration::Result::Registered);
+    EXPECT_TRUE(next.messages.empty());
 }
 
 TEST_F(UnreadablePlayerFileTest, AFileThatCannotBeMovedIsNotWrittenOver)
@@ -90,16 +88,14 @@ TEST_F(UnreadablePlayerFileTest, AFileThatCannotBeMovedIsNotWrittenOver)
         WriteFileBytes(SetAsidePath(path, n), "");
     EXPECT_EQ(SetAsideUnreadableFile(path).kind, SetAsideOutcome::Kind::Failed);
 
-    state.browsedId = 1;
-    state.settings.nextPlayerId = 1;
-    ASSERT_TRUE(SaveSettings(game));
+    settings.nextPlayerId = 1;
+    ASSERT_FALSE(SaveSettings(folder.path(), settings));
     const std::string settingsBefore = ReadFileBytes(folder.path() + "/Flipstakes.tdf");
-    const PlayerRecord browsedBefore = state.browsedRecord;
-    EXPECT_FALSE(RegisterPlayer(game, "だれ"));
-    EXPECT_EQ(screen.messages, std::vector<std::string>{SetAsideFailedMessage(path)});
+    const Registration registration = RegisterPlayer(folder.path(), settings, 1, "だれ");
+    EXPECT_EQ(registration.result, Registration::Result::Stopped);
+    EXPECT_EQ(registration.messages, std::vector<std::string>{SetAsideFailedMessage(path)});
     EXPECT_EQ(ReadFileBytes(path), old);
-    EXPECT_EQ(state.browsedRecord, browsedBefore);
-    EXPECT_EQ(state.settings.nextPlayerId, 1);
+    EXPECT_EQ(settings.nextPlayerId, 1);
     EXPECT_EQ(ReadFileBytes(folder.path() + "/Flipstakes.tdf"), settingsBefore);
     EXPECT_FALSE(FileExists(SetAsidePath(path, 1001)));
 }
@@ -122,14 +118,11 @@ TEST_F(UnreadablePlayerFileTest, AFileThatReadsByTheTimeOfTheRegistrationShowsIt
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder data;
-        DiskGame onDisk{state, screen, random, folder.path(), data.path()};
-        GameContext& here = onDisk.game;
         const std::string path = PlayerFilePath(data.path(), 2);
         if (c.before)
             WriteFileBytes(path, c.before);
-        screen.messages.clear();
-        state.settings.nextPlayerId = static_cast<std::int16_t>(c.nextPlayerId);
-        PlayerSelection selection(here, twoPlayer);
+        settings.nextPlayerId = static_cast<std::int16_t>(c.nextPlayerId);
+        PlayerSelection selection(data.path(), settings, 2, twoPlayer.lastSelectableId());
         selection.load();
         selection.next();
         selection.next();
@@ -137,19 +130,20 @@ TEST_F(UnreadablePlayerFileTest, AFileThatReadsByTheTimeOfTheRegistrationShowsIt
         ASSERT_EQ(selection.view().playerName, "登録データなし");
 
         WriteFileBytes(path, other);
-        ASSERT_TRUE(RegisterPlayer(here, "わたし"));
-        selection.showRegisteredPlayer();
-        EXPECT_TRUE(screen.messages.empty()) << "nothing was moved aside, nothing to tell";
+        const Registration registration = RegisterPlayer(data.path(), settings, 2, "わたし");
+        ASSERT_EQ(registration.result, Registration::Result::FoundThere);
+        selection.showRegisteredPlayer(registration.record);
+        EXPECT_TRUE(registration.messages.empty()) << "nothing was moved aside, nothing to tell";
         EXPECT_EQ(ReadFileBytes(path), other) << "the other's file is untouched";
         EXPECT_FALSE(FileExists(SetAsidePath(path, 1)));
         EXPECT_EQ(selection.view().playerName, "よそ");
         EXPECT_EQ(selection.view().battle, "3勝　1負　0分");
         EXPECT_TRUE(selection.view().selectEnabled);
         EXPECT_FALSE(selection.view().joinupEnabled);
-        EXPECT_EQ(state.settings.nextPlayerId, c.nextAfter) << "paging reaches past the player found";
+        EXPECT_EQ(settings.nextPlayerId, c.nextAfter) << "paging reaches past the player found";
         if (c.nextAfter != c.nextPlayerId) {
             EXPECT_EQ(ReadFileBytes(SettingsFilePath(data.path())),
-                "\"" + state.settings.cardBackPath + "\",\"" + state.settings.cardFolder + "\"," + std::to_string(c.nextAfter)
+                "\"" + settings.cardBackPath + "\",\"" + settings.cardFolder + "\"," + std::to_string(c.nextAfter)
                     + "\r\n");
         }
     }

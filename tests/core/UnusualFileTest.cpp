@@ -64,15 +64,15 @@ TEST_F(UnusualFileTest, AsAPlayerFileItReadsAsNoPlayerAtOnce)
         SCOPED_TRACE(file.what);
         fs::remove_all(playerFile());
         file.make(playerFile());
-        state.settings.nextPlayerId = 4;
+        settings.nextPlayerId = 4;
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(ReadPlayerRecord(game, 3));
+        EXPECT_FALSE(ReadPlayerRecord(folder.path(), 3));
         std::string bytes;
         EXPECT_FALSE(ReadWholeFile(playerFile(), bytes));
         EXPECT_FALSE(DelimitedTextFile::read(playerFile()));
 
         // The selection window shows the ID as free.
-        PlayerSelection selection(game, twoPlayer);
+        PlayerSelection selection(folder.path(), settings, 2, twoPlayer.lastSelectableId());
         selection.load();
         for (int i = 0; i < 3; ++i)
             selection.next();
@@ -87,10 +87,8 @@ TEST_F(UnusualFileTest, AsTheSettingsFileItGivesTheDefaultsAtOnce)
         SCOPED_TRACE(file.what);
         fs::remove_all(settingsFile());
         file.make(settingsFile());
-        state.settings = {"/elsewhere/ura3.gif", "/elsewhere/", 9};
         const auto start = std::chrono::steady_clock::now();
-        LoadSettings(game);
-        EXPECT_EQ(state.settings, DefaultSettings(folder.path()));
+        EXPECT_EQ(LoadSettings(folder.path(), folder.path()).settings, DefaultSettings(folder.path()));
         EXPECT_LT(std::chrono::steady_clock::now() - start, kQuick);
     }
 }
@@ -98,13 +96,11 @@ TEST_F(UnusualFileTest, AsTheSettingsFileItGivesTheDefaultsAtOnce)
 TEST_F(UnusualFileTest, AFileUpToTheBoundAndALinkToAFileStillRead)
 {
     WriteFileBytes(playerFile(), PaddedRecord(kMaxReadBytes));
-    ASSERT_TRUE(ReadPlayerRecord(game, 3));
-    EXPECT_EQ(state.browsedRecord, NewPlayerRecord("名前", 3));
+    EXPECT_EQ(ReadPlayerRecord(folder.path(), 3), NewPlayerRecord("名前", 3));
 
     fs::create_symlink(folder.path() + "/record.txt", folder.path() + "/Flipstakes4.tsd");
     WriteFileBytes(folder.path() + "/record.txt", "\"名前\",4,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
-    ASSERT_TRUE(ReadPlayerRecord(game, 4));
-    EXPECT_EQ(state.browsedRecord, NewPlayerRecord("名前", 4));
+    EXPECT_EQ(ReadPlayerRecord(folder.path(), 4), NewPlayerRecord("名前", 4));
 }
 
 } // namespace

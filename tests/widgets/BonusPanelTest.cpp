@@ -82,13 +82,9 @@ class BonusPanelInGameTest : public WidgetFixture {
 protected:
     frmMain& startTwoPlayerGame()
     {
-        program->mainMenu(); // settings and deck
-        GameState& state = program->state();
-        state.browsedRecord = NewPlayerRecord("あきら", 0);
-        FillSeat(state, 0);
-        state.browsedRecord = NewPlayerRecord("ゆう", 1);
-        FillSeat(state, 1);
-        DealTwoPlayerTable(program->game(), program->twoPlayerGame());
+        program->mainMenu(); // the settings
+        program->twoPlayerGame().DealTwoPlayerTable();
+        program->twoPlayerGame().seatPlayers({SeatedPlayer("あきら", 0), SeatedPlayer("ゆう", 1)});
         program->showTwoPlayerGame();
         return *program->existingTwoPlayerWindow();
     }

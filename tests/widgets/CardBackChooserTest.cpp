@@ -80,7 +80,7 @@ class CardBackChooserWindowTest : public WidgetFixture {
 protected:
     CardBackChooserWindowTest() : workingFolder_(QDir::currentPath())
     {
-        MainMenuLoad(program->game(), program->twoPlayerGame()); // the default settings and the deck, as the main menu's Load
+        program->settings() = MainMenuLoad(program->programFolder(), program->dataFolder()).settings; // as the main menu's Load
         QDir::setCurrent(QString::fromStdString(folder.path()));
     }
     ~CardBackChooserWindowTest() override { QDir::setCurrent(workingFolder_); }
@@ -348,8 +348,8 @@ TEST_F(CardBackChooserWindowTest, TwoSetFilesInOneFolderShareThePicturesAndDiffe
 
 TEST_F(CardBackChooserWindowTest, BackOneOfTheStandardSetGivesExactlyTheDefaultSettings)
 {
-    program->state().settings = {folder.path() + "/card/washi/ura0.gif", folder.path() + "/card/washi/", 4};
-    ASSERT_TRUE(SaveSettings(program->game()));
+    program->settings() = {folder.path() + "/card/washi/ura0.gif", folder.path() + "/card/washi/", 4};
+    ASSERT_FALSE(SaveSettings(program->dataFolder(), program->settings()));
     bool wasModal = false;
     modal.dialogs["frmUra"].push_back([&](QDialog& d) {
         auto& w = dynamic_cast<frmUra&>(d);
@@ -368,7 +368,7 @@ TEST_F(CardBackChooserWindowTest, BackOneOfTheStandardSetGivesExactlyTheDefaultS
     EXPECT_EQ(result, QDialog::Accepted);
     GameSettings expected = DefaultSettings(folder.path());
     expected.nextPlayerId = 4;
-    EXPECT_EQ(program->state().settings, expected);
+    EXPECT_EQ(program->settings(), expected);
     EXPECT_EQ(settingsFile(),
         "\"" + expected.cardBackPath + "\",\"" + expected.cardFolder + "\",4\r\n") << "written at once";
     EXPECT_EQ(Canonical(QDir::currentPath()), Canonical(QString::fromStdString(folder.path())))
@@ -391,8 +391,8 @@ TEST_F(CardBackChooserWindowTest, AfterAnotherFolderIsOpenedACellTakesTheFirstFo
     EXPECT_EQ(Entries(w->File1), QStringList{"second.ura"});
     EXPECT_EQ(w->lblTitle->text(), QString::fromUtf8("一番")) << "no set picked in the second folder";
     w->imgUra_Click(1);
-    EXPECT_EQ(program->state().settings.cardBackPath, first + "/ura1.gif");
-    EXPECT_EQ(program->state().settings.cardFolder, first + "/");
+    EXPECT_EQ(program->settings().cardBackPath, first + "/ura1.gif");
+    EXPECT_EQ(program->settings().cardFolder, first + "/");
 }
 
 TEST_F(CardBackChooserWindowTest, ClicksOnCellsThatShowNoBackOfThePickedSetChangeNothing)
@@ -401,10 +401,10 @@ TEST_F(CardBackChooserWindowTest, ClicksOnCellsThatShowNoBackOfThePickedSetChang
     const std::string many = makeSet("many", "many.ura", "9,\"九枚セット\"\r\n", {0, 1, 2, 3, 4, 5, 6, 7, 8});
     WriteFileBytes(gap + "/broken.ura", "\"three\"\r\n");
     const std::string fileBefore = settingsFile();
-    const GameSettings settingsBefore = program->state().settings;
+    const GameSettings settingsBefore = program->settings();
     const auto unchanged = [&](frmUra& w, const char* what) {
         SCOPED_TRACE(what);
-        EXPECT_EQ(program->state().settings, settingsBefore);
+        EXPECT_EQ(program->settings(), settingsBefore);
         EXPECT_EQ(settingsFile(), fileBefore);
         EXPECT_TRUE(w.isVisible()) << "the chooser stays open";
     };
@@ -443,14 +443,14 @@ TEST_F(CardBackChooserWindowTest, ClicksOnCellsThatShowNoBackOfThePickedSetChang
         EXPECT_EQ(ImageOf(w->imgUra[i]), Picture(many + "/ura" + std::to_string(i) + ".gif")) << "cell " << i;
     unchanged(*w, "picking sets alone");
     Click(w->imgUra[6]);
-    EXPECT_EQ(program->state().settings.cardBackPath, many + "/ura6.gif");
+    EXPECT_EQ(program->settings().cardBackPath, many + "/ura6.gif");
     EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(CardBackChooserWindowTest, ASetInAFolderWhoseNameTheSettingsCannotHoldIsRefusedWithAMessage)
 {
     const std::string fileBefore = settingsFile();
-    const GameSettings settingsBefore = program->state().settings;
+    const GameSettings settingsBefore = program->settings();
     for (const std::string name : {"My \"deck\"", "two\nlines"}) {
         SCOPED_TRACE(name);
         const std::string odd = makeSet(name, "odd.ura", "3,\"変な場所\"\r\n", {0, 1, 2});
@@ -466,13 +466,12 @@ TEST_F(CardBackChooserWindowTest, ASetInAFolderWhoseNameTheSettingsCannotHoldIsR
         ASSERT_EQ(said.size(), saidBefore + 1);
         EXPECT_EQ(said.back(), UnstorableSetFolderMessage(odd + "/"));
         EXPECT_TRUE(w->isVisible()) << "the chooser stays open";
-        EXPECT_EQ(program->state().settings, settingsBefore);
+        EXPECT_EQ(program->settings(), settingsBefore);
         EXPECT_EQ(settingsFile(), fileBefore) << "byte for byte";
     }
 
     // The settings still read as they were.
-    LoadSettings(program->game());
-    EXPECT_EQ(program->state().settings, settingsBefore);
+    EXPECT_EQ(LoadSettings(program->programFolder(), program->dataFolder()).settings, settingsBefore);
 }
 
 TEST_F(CardBackChooserWindowTest, AfterAPickTheNextTwoPlayerTableShowsTheNewBackAndTheSetsFaces)
@@ -482,28 +481,28 @@ TEST_F(CardBackChooserWindowTest, AfterAPickTheNextTwoPlayerTableShowsTheNewBack
     pick(*w, "washi.ura");
     Click(w->imgUra[2]);
     const std::string newBack = washi + "/ura2.gif";
-    ASSERT_EQ(program->state().settings.cardBackPath, newBack);
+    ASSERT_EQ(program->settings().cardBackPath, newBack);
 
-    // The deal after the pick has put the new back on the hidden two-player table.
-    frmMain* table = program->existingTwoPlayerWindow();
-    ASSERT_NE(table, nullptr);
+    // The deal after the pick has put the new back on the two-player table.
+    frmMain* table = &program->twoPlayerWindow();
     for (int p = 1; p <= 52; ++p)
         ASSERT_EQ(ImageOf(table->Image1[p]), Picture(newBack)) << "position " << p;
 
     // The next ＳＴＡＲＴ deals the same back; a turned card shows the washi face.
-    DealTwoPlayerTable(program->game(), program->twoPlayerGame());
+    program->twoPlayerGame().DealTwoPlayerTable();
+    table->showGame();
     EXPECT_EQ(ImageOf(table->Image1[17]), Picture(newBack));
     const int card = CardAt(2, 11);
-    TurnCard(program->game(), program->twoPlayerGame(), card);
+    table->Image1_Click(card);
     EXPECT_EQ(ImageOf(table->Image1[card]), Picture(TwoPlayerFacePath(washi + "/", card)));
     EXPECT_NE(Picture(TwoPlayerFacePath(washi + "/", card)), Picture(OnePlayerFacePath(folder.path(), card)))
         << "the two sets' faces differ, so the check means something";
 
     // The one-player game shows the new back, but keeps the faces of card/.
-    DealOnePlayerTable(program->game(), program->onePlayerGame());
+    program->onePlayerGame().DealOnePlayerTable();
     frmMain1& single = program->onePlayerWindow();
     EXPECT_EQ(ImageOf(single.Image1[1]), Picture(newBack));
-    TurnCard(program->game(), program->onePlayerGame(), card);
+    single.Image1_Click(card);
     EXPECT_EQ(ImageOf(single.Image1[card]), Picture(OnePlayerFacePath(folder.path(), card)));
 }
 

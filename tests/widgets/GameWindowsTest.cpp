@@ -61,7 +61,7 @@ class GameWindowsTest : public GameWindowFixture {
 protected:
     QPixmap back(QWidget& window) const
     {
-        return LoadPictureFile(program->state().settings.cardBackPath, window.devicePixelRatioF());
+        return LoadPictureFile(program->settings().cardBackPath, window.devicePixelRatioF());
     }
 };
 
@@ -174,8 +174,8 @@ TEST_F(GameWindowsTest, TheTwoPlayerWindowIsLaidOutAsDrawn)
 
 TEST_F(GameWindowsTest, TheOnePlayerWindowIsLaidOutAsDrawnWithItsTable120TwipsHigher)
 {
-    DealOnePlayerTable(program->game(), program->onePlayerGame());
-    frmMain1& window = *program->existingOnePlayerWindow();
+    program->onePlayerGame().DealOnePlayerTable();
+    frmMain1& window = program->onePlayerWindow();
     ExpectWindowFrame(window, QString::fromUtf8("Flipstakes　一人用モード"), QColor(0, 128, 128),
         QString::fromUtf8("終了する(&E)"), 551);
     ExpectTableAt(window, 360);
@@ -243,7 +243,8 @@ TEST_F(GameWindowsTest, ADealDecodesTheBackPictureOnceNotFiftyTwoTimes)
 {
     program->twoPlayerWindow(); // its own pictures are loaded with it
     ClearPictureCache();
-    DealTwoPlayerTable(program->game(), program->twoPlayerGame());
+    program->twoPlayerGame().DealTwoPlayerTable();
+    program->twoPlayerWindow().showGame();
     EXPECT_EQ(DecodedPictureCount(), 1);
 }
 
@@ -252,7 +253,7 @@ TEST_F(GameWindowsTest, AClickedCellShowsItsFaceUngreyedTakesNoMoreClicksAndAdds
     frmMain& window = startTwoPlayerGame();
     QtClickableLabel* cell = window.Image1[CardAt(D, 9)];
     Click(cell);
-    const QPixmap face = LoadPictureFile(TwoPlayerFacePath(state().settings.cardFolder, CardAt(D, 9)),
+    const QPixmap face = LoadPictureFile(TwoPlayerFacePath(settings().cardFolder, CardAt(D, 9)),
         window.devicePixelRatioF());
     ASSERT_FALSE(face.isNull());
     EXPECT_TRUE(ShowsPicture(cell, face));
@@ -354,7 +355,7 @@ TEST_F(GameWindowsTest, AStopThatTakesTheLastCardEndsTheGameAndShowsTheMenu)
 TEST_F(GameWindowsTest, AOnePlayerGameThatRunsOutOfLivesEndsInsideTheClick)
 {
     frmMain1& window = startOnePlayerGame();
-    state().lives = 1;
+    onePlayerState().lives = 1;
     QPointer<frmMain1> watched(&window);
     for (int p : {CardAt(D, 10), CardAt(D, 9), CardAt(D, 5)})
         Click(window.Image1[p]); // a bust: -1 lives, and the check ends the game
@@ -398,9 +399,9 @@ TEST_F(GameWindowsTest, MenuTitleAnsweredNoChangesNothingInEitherWindow)
 
     two.close();
     frmMain1& one = startOnePlayerGame();
-    const GameState beforeOne = state();
+    const GameState beforeOne = onePlayerState();
     one.mnuTitle->trigger();
-    EXPECT_EQ(state(), beforeOne);
+    EXPECT_EQ(onePlayerState(), beforeOne);
     EXPECT_TRUE(one.isVisible());
     EXPECT_FALSE(menu->isVisible());
 }
@@ -416,12 +417,13 @@ TEST_F(GameWindowsTest, MenuTitleAnsweredYesClosesTheTwoPlayerWindowDealsAfreshA
     DeleteClosedWindows();
     EXPECT_FALSE(watched);
     EXPECT_TRUE(menu->isVisible());
-    // The next START's table is already laid, on a new window still hidden.
-    frmMain* next = program->existingTwoPlayerWindow();
-    ASSERT_NE(next, nullptr);
-    EXPECT_FALSE(next->isVisible());
-    EXPECT_TRUE(next->Image1[CardAt(D, 10)]->isClickable());
-    EXPECT_EQ(next->lblScore1[0]->text(), QStringLiteral("0"));
+    // The next START's table is already laid; a new window shows it.
+    EXPECT_EQ(program->existingTwoPlayerWindow(), nullptr);
+    EXPECT_EQ(state().scores, (std::array<std::int16_t, 2>{0, 0}));
+    frmMain& next = program->twoPlayerWindow();
+    EXPECT_FALSE(next.isVisible());
+    EXPECT_TRUE(next.Image1[CardAt(D, 10)]->isClickable());
+    EXPECT_EQ(next.lblScore1[0]->text(), QStringLiteral("0"));
     EXPECT_FALSE(FileExists(PlayerFilePath(folder.path(), 0)));
     EXPECT_EQ(programEnded, 0);
 }

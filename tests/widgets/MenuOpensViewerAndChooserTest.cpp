@@ -15,7 +15,7 @@ using MenuOpensViewerAndChooserTest = WidgetFixture;
 
 TEST_F(MenuOpensViewerAndChooserTest, RecordOpensTheViewerOnIdZero)
 {
-    ASSERT_TRUE(WritePlayerRecord(program->game(), NewPlayerRecord("あきら", 0)));
+    ASSERT_FALSE(WritePlayerRecord(program->dataFolder(), NewPlayerRecord("あきら", 0)));
     frmCopyRight& menu = program->mainMenu();
     QString shown;
     modal.dialogs["frmRecord"].push_back([&](QDialog& dialog) {

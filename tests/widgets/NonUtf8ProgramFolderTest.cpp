@@ -84,9 +84,8 @@ protected:
         auto run = std::make_unique<QtProgram>(program, std::make_unique<FixedStride>(1));
         run->setEndProgramHandler([] {});
         run->mainMenu();
-        run->state().seats[0].playerName = "あきら";
-        run->state().seats[1].playerName = "ゆう";
-        DealTwoPlayerTable(run->game(), run->twoPlayerGame());
+        run->twoPlayerGame().DealTwoPlayerTable();
+        run->twoPlayerGame().seatPlayers({SeatedPlayer("あきら", 0), SeatedPlayer("ゆう", 1)});
         run->showTwoPlayerGame();
         return run;
     }
@@ -139,7 +138,7 @@ TEST_F(NonUtf8ProgramFolderTest, TheGamePlaysThereWithItsPicturesSoundAndSetting
             EXPECT_EQ(chooser.imgUra[3]->pixmap().toImage(), third);
             chooser.imgUra_Click(3);
         }
-        EXPECT_EQ(run->state().settings.cardBackPath, program + "/card/standard/ura3.gif");
+        EXPECT_EQ(run->settings().cardBackPath, program + "/card/standard/ura3.gif");
         EXPECT_EQ(ReadFileBytes(settingsPath),
             "\"" + program + "/card/standard/ura3.gif\",\"" + program + "/card/standard/\",1\r\n");
 
@@ -147,8 +146,8 @@ TEST_F(NonUtf8ProgramFolderTest, TheGamePlaysThereWithItsPicturesSoundAndSetting
         run.reset();
         DeleteClosedWindows();
         run = startOn(program);
-        EXPECT_EQ(run->state().settings.cardBackPath, program + "/card/standard/ura3.gif");
-        EXPECT_EQ(run->state().settings.cardFolder, program + "/card/standard/");
+        EXPECT_EQ(run->settings().cardBackPath, program + "/card/standard/ura3.gif");
+        EXPECT_EQ(run->settings().cardFolder, program + "/card/standard/");
         EXPECT_EQ(run->twoPlayerWindow().Image1[7]->pixmap().toImage(),
             LoadPictureFile(Source("card/standard/ura3.gif"), ratio).toImage());
         EXPECT_TRUE(modal.said.empty());

@@ -106,8 +106,8 @@ TEST_F(PictureFileTest, AHugeFaceAndBackAreDecodedAtTheSizeOfACell)
     WritePicture(set + "card1.gif", QSize(5000, 5000), QColor(200, 30, 30));
     // A tall picture, larger than a cell in one direction only.
     WritePicture(set + "tall.gif", QSize(41, 600), QColor(30, 160, 30));
-    state().settings.cardBackPath = set + "ura1.gif";
-    state().settings.cardFolder = set;
+    settings().cardBackPath = set + "ura1.gif";
+    settings().cardFolder = set;
 
     frmMain& window = startTwoPlayerGame();
     const QPixmap back = window.Image1[2]->pixmap();
@@ -203,7 +203,7 @@ TEST_F(PictureFileTest, AFifoDeviceOrFolderAsTheBackIsDrawnAsTheStandInAndStartO
         fs::create_directories(set);
         kind.make(set + "ura1.gif");
         ClearPictureCache();
-        state().settings.cardBackPath = set + "ura1.gif";
+        settings().cardBackPath = set + "ura1.gif";
         modal.dialogsOpened.clear();
         const auto start = std::chrono::steady_clock::now();
         SendMouse(menu->lblBattle, QEvent::MouseButtonPress, Qt::LeftButton); // ＳＴＡＲＴ
@@ -225,7 +225,7 @@ TEST_F(PictureFileTest, AFifoDeviceOrFolderAsAFaceIsDrawnAsTheStandIn)
             fs::create_symlink(standard + "card" + std::to_string(n) + ".gif", set + "card" + std::to_string(n) + ".gif");
         kind.make(set + "card1.gif");
         ClearPictureCache();
-        state().settings.cardFolder = set;
+        settings().cardFolder = set;
         const auto start = std::chrono::steady_clock::now();
         frmMain& window = startTwoPlayerGame();
         Click(window.Image1[1]); // the ace of spades with stride 1
@@ -264,7 +264,7 @@ TEST_F(PictureFileTest, AFifoDeviceOrFolderAsUra0IsDrawnAsTheStandInWhenTheSetIs
         EXPECT_LT(std::chrono::steady_clock::now() - start, kQuick);
         // The missing back cannot be taken.
         chooser.imgUra_Click(0);
-        EXPECT_NE(state().settings.cardBackPath, set + "/ura0.gif");
+        EXPECT_NE(settings().cardBackPath, set + "/ura0.gif");
     }
 }
 

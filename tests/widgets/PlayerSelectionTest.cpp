@@ -78,7 +78,7 @@ class PlayerSelectionTest : public WidgetFixture {
 protected:
     PlayerSelectionTest() { program->mainMenu(); } // the settings and the deck
 
-    GameState& state() { return program->state(); }
+    GameSettings& settings() { return program->settings(); }
 
     void registerFile(int id, const std::string& name, int wins = 0, int losses = 0, int draws = 0, int high = 0)
     {
@@ -87,7 +87,7 @@ protected:
         record.losses = static_cast<std::int16_t>(losses);
         record.draws = static_cast<std::int16_t>(draws);
         record.versusHighScore = static_cast<std::int16_t>(high);
-        ASSERT_TRUE(WritePlayerRecord(program->game(), record));
+        ASSERT_FALSE(WritePlayerRecord(program->dataFolder(), record));
     }
 
     // The next registration window: the name typed over "名前", then ＯＫ.
@@ -183,12 +183,10 @@ TEST_F(PlayerSelectionTest, BothWindowsAreLaidOutAsDrawnTheOnePlayerOne120TwipsF
 TEST_F(PlayerSelectionTest, WithoutPlayerFilesBothWindowsOpenOnAFreeIdZero)
 {
     for (GameKind mode : {GameKind::TwoPlayer, GameKind::OnePlayer}) {
-        state().seats[0].playerId = 5;
-        state().browsedId = 9;
         auto window = OpenWindow(*program, mode);
         EXPECT_EQ(ShownOn(*window), NoPlayer("0"));
-        EXPECT_EQ(state().browsedId, 0);
-        EXPECT_EQ(state().seats[0].playerId, kNoPlayerSeatedId);
+        EXPECT_EQ(window->selection().state().browsedId, 0);
+        EXPECT_EQ(window->selection().seats()[0].playerId, kNoPlayerSeatedId);
     }
 }
 
@@ -201,7 +199,7 @@ TEST_F(PlayerSelectionTest, RegisteringAtZeroThenAtOneMovesNextPlayerIdOnAndWrit
     Click(window.lblJoinup);
     EXPECT_EQ(ShownOn(window), Player("0", "あきら"));
     EXPECT_EQ(ReadFileBytes(playerFile(0)), NewPlayerLine("あきら", 0));
-    EXPECT_EQ(state().settings.nextPlayerId, 1);
+    EXPECT_EQ(settings().nextPlayerId, 1);
     EXPECT_EQ(ReadFileBytes(settingsFile()), settingsLine(1)) << "written although nextPlayerId stayed";
 
     Click(window.lblNext);
@@ -211,7 +209,7 @@ TEST_F(PlayerSelectionTest, RegisteringAtZeroThenAtOneMovesNextPlayerIdOnAndWrit
     Click(window.lblJoinup);
     EXPECT_EQ(ShownOn(window), Player("1", "ゆう"));
     EXPECT_EQ(ReadFileBytes(playerFile(1)), NewPlayerLine("ゆう", 1));
-    EXPECT_EQ(state().settings.nextPlayerId, 2);
+    EXPECT_EQ(settings().nextPlayerId, 2);
     EXPECT_EQ(ReadFileBytes(settingsFile()), settingsLine(2));
 
     // Paging now reaches one ID further.
@@ -259,7 +257,7 @@ TEST_F(PlayerSelectionTest, RegistrationClosedByItsCloseBoxWritesNothing)
     EXPECT_EQ(ShownOn(window), NoPlayer("0"));
     EXPECT_FALSE(FileExists(playerFile(0)));
     EXPECT_FALSE(FileExists(settingsFile()));
-    EXPECT_EQ(state().settings.nextPlayerId, 1);
+    EXPECT_EQ(settings().nextPlayerId, 1);
 }
 
 TEST_F(PlayerSelectionTest, AFailedWriteIsToldAndLeavesTheSelectionAsItWas)
@@ -288,7 +286,7 @@ TEST_F(PlayerSelectionTest, PagingStopsAtZeroAndAtNextPlayerIdWithoutTouchingThe
     EXPECT_EQ(ShownOn(window), akira);
     Click(window.lblBack);
     EXPECT_EQ(ShownOn(window), akira);
-    EXPECT_EQ(state().browsedId, 0);
+    EXPECT_EQ(window.selection().state().browsedId, 0);
 
     // ゆう under ID 1 = nextPlayerId takes seat 0. A ≫ that stepped or read
     // again would run the same-player test and turn 決定 yellow.
@@ -298,7 +296,7 @@ TEST_F(PlayerSelectionTest, PagingStopsAtZeroAndAtNextPlayerIdWithoutTouchingThe
     EXPECT_EQ(ShownOn(window), seated);
     Click(window.lblNext);
     EXPECT_EQ(ShownOn(window), seated);
-    EXPECT_EQ(state().browsedId, 1);
+    EXPECT_EQ(window.selection().state().browsedId, 1);
 }
 
 TEST_F(PlayerSelectionTest, TheSeatedPlayerCannotTakeTheSecondSeat)
@@ -306,12 +304,12 @@ TEST_F(PlayerSelectionTest, TheSeatedPlayerCannotTakeTheSecondSeat)
     registerFile(0, "あきら");
     registerFile(1, "ゆう");
     registerFile(3, "ひかる"); // ID 2 is free
-    state().settings.nextPlayerId = 4;
+    settings().nextPlayerId = 4;
     frmSelect window(*program);
 
     Click(window.lblNext);
     Click(window.lblSelect); // ゆう is Player1
-    EXPECT_EQ(state().seats[0].playerName, "ゆう");
+    EXPECT_EQ(window.selection().seats()[0].playerName, "ゆう");
     EXPECT_EQ(ShownOn(window), Player("1", "ゆう", kBlack, false));
 
     const struct {
@@ -332,8 +330,8 @@ TEST_F(PlayerSelectionTest, TheSeatedPlayerCannotTakeTheSecondSeat)
 
     // Disabled, 決定 takes no click.
     Click(window.lblSelect);
-    EXPECT_EQ(state().seatsFilled, 1);
-    EXPECT_EQ(state().seats[1], PlayerRecord{});
+    EXPECT_EQ(window.selection().state().seatsFilled, 1);
+    EXPECT_EQ(window.selection().seats()[1], PlayerRecord{});
 
     // A yellow left by ≫ stays until the next same-player test: a player
     // registered at the free ID after Player1 shows 決定 enabled in yellow.
@@ -354,8 +352,8 @@ TEST_F(PlayerSelectionTest, DisabledButtonsTakeNoClicks)
 {
     frmSelect window(*program);
     Click(window.lblSelect); // nobody under ID 0
-    EXPECT_EQ(state().seatsFilled, 0);
-    EXPECT_EQ(state().seats[0].playerId, kNoPlayerSeatedId);
+    EXPECT_EQ(window.selection().state().seatsFilled, 0);
+    EXPECT_EQ(window.selection().seats()[0].playerId, kNoPlayerSeatedId);
 
     registerFile(1, "ゆう");
     Click(window.lblNext);
@@ -366,16 +364,16 @@ TEST_F(PlayerSelectionTest, DisabledButtonsTakeNoClicks)
 TEST_F(PlayerSelectionTest, APlayerRegisteredUnderId61CanBeSeatedAsPlayer1)
 {
     registerFile(61, "ろくいち");
-    state().settings.nextPlayerId = 62;
+    settings().nextPlayerId = 62;
     frmSelect window(*program);
     for (int i = 0; i < 61; ++i)
         Click(window.lblNext);
     EXPECT_EQ(ShownOn(window), Player("61", "ろくいち", kBlack, true));
 
     Click(window.lblSelect);
-    EXPECT_EQ(state().seatsFilled, 1);
-    EXPECT_EQ(state().seats[0].playerId, 61);
-    EXPECT_EQ(state().seats[0].versusGames, 1);
+    EXPECT_EQ(window.selection().state().seatsFilled, 1);
+    EXPECT_EQ(window.selection().seats()[0].playerId, 61);
+    EXPECT_EQ(window.selection().seats()[0].versusGames, 1);
     Click(window.lblBack);
     Click(window.lblNext);
     EXPECT_EQ(ShownOn(window), Player("61", "ろくいち", kYellow, false)) << "now seated";
@@ -383,7 +381,7 @@ TEST_F(PlayerSelectionTest, APlayerRegisteredUnderId61CanBeSeatedAsPlayer1)
 
 TEST_F(PlayerSelectionTest, TheOnePlayerWindowStopsAtId61)
 {
-    state().settings.nextPlayerId = 70;
+    settings().nextPlayerId = 70;
     for (GameKind mode : {GameKind::OnePlayer, GameKind::TwoPlayer}) {
         auto window = OpenWindow(*program, mode);
         for (int i = 0; i < 80; ++i)
@@ -394,7 +392,7 @@ TEST_F(PlayerSelectionTest, TheOnePlayerWindowStopsAtId61)
 
 TEST_F(PlayerSelectionTest, TheNameBoxRefusesADoubleQuoteTypedOrPasted)
 {
-    frmJoinup joinup(*program);
+    frmJoinup joinup(*program, 0);
     QLineEdit* box = joinup.txtName;
     box->clear();
     TypeKeys(box, QStringLiteral("ab\"c"));
@@ -428,9 +426,7 @@ TEST_F(PlayerSelectionTest, ANamePastedWithALineBreakAndATabIsRegisteredWithoutT
     EXPECT_EQ(ShownOn(window), Player("0", "山田太郎二世"));
 
     // The player reads back by the ID, from a fresh look at the file.
-    state().browsedRecord = {};
-    ASSERT_TRUE(ReadPlayerRecord(program->game(), 0));
-    EXPECT_EQ(state().browsedRecord, NewPlayerRecord("山田太郎二世", 0));
+    EXPECT_EQ(ReadPlayerRecord(program->dataFolder(), 0), NewPlayerRecord("山田太郎二世", 0));
     EXPECT_EQ(ReadFileBytes(playerFile(0)), NewPlayerLine("山田太郎二世", 0));
     frmSelect again(*program);
     EXPECT_EQ(ShownOn(again), Player("0", "山田太郎二世"));
@@ -438,7 +434,7 @@ TEST_F(PlayerSelectionTest, ANamePastedWithALineBreakAndATabIsRegisteredWithoutT
 
 TEST_F(PlayerSelectionTest, TheNameBoxDropsControlCharactersHoweverTheyArrive)
 {
-    frmJoinup joinup(*program);
+    frmJoinup joinup(*program, 0);
     QLineEdit* box = joinup.txtName;
     box->clear();
     CommitText(box, QString::fromUtf8("一\n二\r三\t四"));
@@ -503,7 +499,7 @@ TEST_F(PlayerSelectionTest, AHundredThousandCharacterPasteRegistersAPlayerWhoRea
     restart();
     frmSelect window(*program);
     EXPECT_EQ(ShownOn(window), Player("0", kept.toStdString()));
-    EXPECT_EQ(state().settings.nextPlayerId, 1);
+    EXPECT_EQ(settings().nextPlayerId, 1);
     Click(window.lblNext);
     EXPECT_EQ(ShownOn(window), NoPlayer("1")) << "the next ID is free, and nothing was set aside";
     EXPECT_FALSE(FileExists(playerFile(0) + ".unreadable"));
@@ -511,7 +507,7 @@ TEST_F(PlayerSelectionTest, AHundredThousandCharacterPasteRegistersAPlayerWhoRea
 
 TEST_F(PlayerSelectionTest, TheNameBoxStopsAtTheLimitWithoutSplittingACharacter)
 {
-    frmJoinup joinup(*program);
+    frmJoinup joinup(*program, 0);
     QLineEdit* box = joinup.txtName;
     const QString emoji = QString::fromUtf8("😀"); // two UTF-16 units, one character
     const struct {
@@ -613,5 +609,5 @@ TEST_F(PlayerSelectionTest, AFileThatReadsByTheTimeOfOkShowsItsPlayerInsteadOfBe
     EXPECT_EQ(ReadFileBytes(playerFile(0)), other);
     EXPECT_FALSE(FileExists(playerFile(0) + ".unreadable"));
     Click(window.lblSelect);
-    EXPECT_EQ(state().seats[0].playerName, "よそ") << "seated as any player shown";
+    EXPECT_EQ(window.selection().seats()[0].playerName, "よそ") << "seated as any player shown";
 }

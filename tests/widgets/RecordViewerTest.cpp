@@ -31,9 +31,9 @@ std::string TextOf(const QLabel* label)
 
 class RecordViewerWindowTest : public WidgetFixture {
 protected:
-    RecordViewerWindowTest() { program->state().settings = DefaultSettings(folder.path()); }
+    RecordViewerWindowTest() { program->settings() = DefaultSettings(folder.path()); }
 
-    void writePlayer(const PlayerRecord& record) { ASSERT_TRUE(WritePlayerRecord(program->game(), record)); }
+    void writePlayer(const PlayerRecord& record) { ASSERT_FALSE(WritePlayerRecord(program->dataFolder(), record)); }
 
     std::map<std::string, std::string> folderFiles() const
     {
@@ -169,7 +169,7 @@ TEST_F(RecordViewerWindowTest, ShowsAKnownPlayersStatisticsInEveryLabel)
     EXPECT_EQ(TextOf(w.lblBonus), "4") << "every hand counted";
     EXPECT_EQ(TextOf(w.lblBonus1), "1");
     EXPECT_EQ(TextOf(w.lblBonus2), "3");
-    EXPECT_EQ(program->state().seats[0], r);
+    EXPECT_EQ(w.viewer().shown(), r);
 }
 
 TEST_F(RecordViewerWindowTest, ShowsTheAverageInItsShortestForm)
@@ -192,7 +192,7 @@ TEST_F(RecordViewerWindowTest, ShowsTheAverageInItsShortestForm)
         r.versusTotalScore = players[id].total;
         writePlayer(r);
     }
-    program->state().settings.nextPlayerId = static_cast<std::int16_t>(players.size());
+    program->settings().nextPlayerId = static_cast<std::int16_t>(players.size());
 
     frmRecord w(*program);
     for (std::size_t id = 0; id < players.size(); ++id) {
@@ -216,7 +216,7 @@ TEST_F(RecordViewerWindowTest, WithoutPlayersShowsNoDataAndZerosWithoutTheCounts
 
 TEST_F(RecordViewerWindowTest, PagesOverIdsZeroToNextPlayerIdAndStopsAtBothEnds)
 {
-    program->state().settings.nextPlayerId = 2;
+    program->settings().nextPlayerId = 2;
     PlayerRecord first = NewPlayerRecord("あきら", 0);
     first.versusGames = 5;
     first.wins = 2;
@@ -241,7 +241,7 @@ TEST_F(RecordViewerWindowTest, PagesOverIdsZeroToNextPlayerIdAndStopsAtBothEnds)
     EXPECT_EQ(TextOf(w.lblPlayerName), "ひかる");
     Click(w.lblNext);
     EXPECT_EQ(TextOf(w.lblID), "2") << "≫ at nextPlayerId changes nothing";
-    EXPECT_EQ(program->state().browsedId, 2);
+    EXPECT_EQ(w.viewer().browsedId(), 2);
 
     Click(w.lblBack);
     Click(w.lblBack);
@@ -251,8 +251,8 @@ TEST_F(RecordViewerWindowTest, PagesOverIdsZeroToNextPlayerIdAndStopsAtBothEnds)
 
 TEST_F(RecordViewerWindowTest, OpensModallyAndNeverWritesAFile)
 {
-    program->state().settings.nextPlayerId = 3;
-    ASSERT_TRUE(SaveSettings(program->game()));
+    program->settings().nextPlayerId = 3;
+    ASSERT_FALSE(SaveSettings(program->dataFolder(), program->settings()));
     writePlayer(NewPlayerRecord("あきら", 0));
     writePlayer(NewPlayerRecord("ゆう", 2));
     const auto before = folderFiles();

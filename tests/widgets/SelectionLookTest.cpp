@@ -79,7 +79,7 @@ protected:
 
     void registerFile(int id, const char* name)
     {
-        ASSERT_TRUE(WritePlayerRecord(program->game(), NewPlayerRecord(name, static_cast<std::int16_t>(id))));
+        ASSERT_FALSE(WritePlayerRecord(program->dataFolder(), NewPlayerRecord(name, static_cast<std::int16_t>(id))));
     }
 };
 
@@ -93,7 +93,7 @@ std::unique_ptr<SelectionWindow> OpenWindow(QtProgram& program, GameKind mode)
 TEST_F(SelectionLookTest, EveryButtonShowsItsWholeTextInsideItsBorderEnabledOrNot)
 {
     registerFile(1, "ゆう"); // ID 0 free, ID 1 taken: 決定 and 登録 each seen both ways
-    program->state().settings.nextPlayerId = 2;
+    program->settings().nextPlayerId = 2;
     for (GameKind mode : {GameKind::TwoPlayer, GameKind::OnePlayer}) {
         auto window = OpenWindow(*program, mode);
         SCOPED_TRACE(window->metaObject()->className());
@@ -125,7 +125,7 @@ TEST_F(SelectionLookTest, AYellowKetteiKeepsItsColourRingedInBlackWithinABlackBo
 {
     registerFile(0, "あきら");
     registerFile(1, "ゆう");
-    program->state().settings.nextPlayerId = 2;
+    program->settings().nextPlayerId = 2;
     frmSelect window(*program);
     Click(window.lblNext);
     Click(window.lblSelect); // ゆう is Player1

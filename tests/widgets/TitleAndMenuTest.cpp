@@ -96,9 +96,9 @@ TEST_F(TitleWindowTest, AClickDuringTheAnimationClosesItAndShowsTheMainMenu)
     // The menu's Load: the settings (written with the defaults on a first run)
     // and the deck.
     EXPECT_EQ(ReadFileBytes(settings), DefaultSettingsLine(folder.path()));
-    EXPECT_EQ(program->state().settings, DefaultSettings(folder.path()));
-    EXPECT_EQ(program->state().deck[CardAt(1, 1)].faceName, "Ace");
-    EXPECT_EQ(program->state().deck[CardAt(4, 13)].imageNumber, 52);
+    EXPECT_EQ(program->settings(), DefaultSettings(folder.path()));
+    EXPECT_EQ(program->deck()[CardAt(1, 1)].faceName, FaceName::Ace);
+    EXPECT_EQ(program->deck()[CardAt(4, 13)].imageNumber, 52);
     EXPECT_TRUE(program->cardSound().isOpen());
 
     // The title is gone for the rest of the run.
@@ -206,26 +206,27 @@ TEST_F(MainMenuTest, TheEntryUnderThePointerIsBold)
 
 TEST_F(MainMenuTest, OnlyTheLeftButtonOnStartDealsAndOpensTheSelection)
 {
-    const GameState before = program->state();
+    GameState& state = program->twoPlayerGame().state();
+    const GameState before = state;
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
         Click(menu.lblBattle, button);
     EXPECT_TRUE(modal.dialogsOpened.empty());
-    EXPECT_EQ(program->state(), before) << "nothing dealt";
+    EXPECT_EQ(state, before) << "nothing dealt";
 
     // The press itself acts: the table is dealt before the selection opens.
-    program->state().board[7].onTable = false;
+    state.board[7].onTable = false;
     bool dealtFirst = false;
-    modal.dialogs["frmSelect"].push_back([&](QDialog&) { dealtFirst = program->state().board[7].onTable; });
+    modal.dialogs["frmSelect"].push_back([&](QDialog&) { dealtFirst = state.board[7].onTable; });
     SendMouse(menu.lblBattle, QEvent::MouseButtonPress, Qt::LeftButton);
     EXPECT_EQ(modal.dialogsOpened, std::vector<std::string>{"frmSelect"});
     EXPECT_TRUE(dealtFirst);
-    EXPECT_EQ(program->state().currentPlayer, 1);
+    EXPECT_EQ(state.currentPlayer, 1);
 
     // Closed without seating anybody: back on the menu, and the game window
     // still unseen.
     EXPECT_TRUE(menu.isVisible());
-    ASSERT_NE(program->existingTwoPlayerWindow(), nullptr);
-    EXPECT_FALSE(program->existingTwoPlayerWindow()->isVisible());
+    const frmMain* window = program->existingTwoPlayerWindow();
+    EXPECT_TRUE(!window || !window->isVisible());
 }
 
 TEST_F(MainMenuTest, ExitAnsweredNoChangesNothing)
@@ -241,7 +242,7 @@ TEST_F(MainMenuTest, ExitAnsweredNoChangesNothing)
 
 TEST_F(MainMenuTest, ExitAnsweredYesWritesTheSettingsAndEnds)
 {
-    program->state().settings.nextPlayerId = 7;
+    program->settings().nextPlayerId = 7;
     std::filesystem::remove(settingsPath());
     modal.answers = {true};
     Click(menu.lblEnd);

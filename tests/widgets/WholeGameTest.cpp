@@ -36,7 +36,7 @@ std::string PlayerLine(const std::string& name, std::initializer_list<int> numbe
 
 class WholeGameTest : public WidgetFixture {
 protected:
-    GameState& state() { return program->state(); }
+    GameState& state() { return program->twoPlayerGame().state(); }
 
     // The next registration window: the name typed over "名前", then ＯＫ.
     void answerJoinupWith(const QString& name)
@@ -89,7 +89,7 @@ TEST_F(WholeGameTest, ATwoPlayerGameFromTheTitleToBothStoredPlayerFiles)
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(window->lblPlayer[0]->text(), QString::fromUtf8("あきら"));
     EXPECT_EQ(window->lblPlayer[1]->text(), QString::fromUtf8("ゆう"));
-    EXPECT_EQ(state().settings.nextPlayerId, 2);
+    EXPECT_EQ(program->settings().nextPlayerId, 2);
 
     // To keep the game short, every card the script does not play is taken
     // off the table in the game's state alone (its cell still shows a back,

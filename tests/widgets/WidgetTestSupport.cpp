@@ -1,10 +1,9 @@
 #include "WidgetTestSupport.h"
 
+#include "players/PlayerRecordFile.h"
+#include "windows/frmCopyRight.h"
 #include "windows/frmMain.h"
 #include "windows/frmMain1.h"
-#include "players/PlayerRecordFile.h"
-#include "rules/TableDeal.h"
-#include "windows/frmCopyRight.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -119,26 +118,23 @@ GameWindowFixture::GameWindowFixture()
 
 frmMain& GameWindowFixture::startTwoPlayerGame()
 {
-    state().browsedRecord = NewPlayerRecord("あきら", 0);
-    FillSeat(state(), 0);
-    state().browsedRecord = NewPlayerRecord("ゆう", 1);
-    FillSeat(state(), 1);
-    DealTwoPlayerTable(program->game(), program->twoPlayerGame());
+    program->twoPlayerGame().DealTwoPlayerTable();
+    program->twoPlayerGame().seatPlayers({SeatedPlayer("あきら", 0), SeatedPlayer("ゆう", 1)});
     program->showTwoPlayerGame();
     return *program->existingTwoPlayerWindow();
 }
 
 frmMain1& GameWindowFixture::startOnePlayerGame()
 {
-    state().browsedRecord = NewPlayerRecord("ひかる", 0);
-    FillSeat(state(), 0);
-    DealOnePlayerTable(program->game(), program->onePlayerGame());
+    program->onePlayerGame().seatPlayers({SeatedPlayer("ひかる", 0), PlayerRecord{}});
     program->showOnePlayerGame();
     return *program->existingOnePlayerWindow();
 }
 
 void GameWindowFixture::leaveOnlyOnTable(std::initializer_list<int> positions)
 {
-    for (int p = 1; p <= 52; ++p)
-        state().board[p].onTable = std::find(positions.begin(), positions.end(), p) != positions.end();
+    for (GameState* state : {&program->twoPlayerGame().state(), &program->onePlayerGame().state()}) {
+        for (int p = 1; p <= 52; ++p)
+            state->board[p].onTable = std::find(positions.begin(), positions.end(), p) != positions.end();
+    }
 }

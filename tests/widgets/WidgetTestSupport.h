@@ -4,8 +4,8 @@
 // takes the player's place at every message box and modal dialog.
 
 #include "TestSupport.h"
-#include "qt/QtModal.h"
 #include "app/QtProgram.h"
+#include "qt/QtModal.h"
 
 #include <QAccessible>
 #include <QDialog>
@@ -79,14 +79,17 @@ protected:
     // builds the deck.
     GameWindowFixture();
 
-    GameState& state() { return program->state(); }
+    // The state of each game.
+    GameState& state() { return program->twoPlayerGame().state(); }
+    GameState& onePlayerState() { return program->onePlayerGame().state(); }
+    GameSettings& settings() { return program->settings(); }
 
     // Seats あきら and ゆう, deals and shows the two-player window.
     frmMain& startTwoPlayerGame();
     // Seats ひかる, deals and shows the one-player window.
     frmMain1& startOnePlayerGame();
 
-    // Takes every card but the given ones off the table, in the game's state
+    // Takes every card but the given ones off the table, in the games' state
     // alone, so that a game can be ended in a few clicks.
     void leaveOnlyOnTable(std::initializer_list<int> positions);
 

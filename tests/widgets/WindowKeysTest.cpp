@@ -199,12 +199,12 @@ protected:
         program->mainMenu(); // the settings and the deck
         registerFile(0, "あきら");
         registerFile(1, "ゆう");
-        program->state().settings.nextPlayerId = 2;
+        program->settings().nextPlayerId = 2;
     }
 
     void registerFile(int id, const char* name)
     {
-        ASSERT_TRUE(WritePlayerRecord(program->game(), NewPlayerRecord(name, static_cast<std::int16_t>(id))));
+        ASSERT_FALSE(WritePlayerRecord(program->dataFolder(), NewPlayerRecord(name, static_cast<std::int16_t>(id))));
     }
 };
 
@@ -248,7 +248,7 @@ TEST_F(SelectionKeysTest, TheKeysPageSeatAndRegisterAsTheButtonsDo)
                 PressKeyIn(&select, key);
             stillOpen = select.isVisible();
             shownId = select.lblID->text().toStdString();
-            seatsFilled = program->state().seatsFilled;
+            seatsFilled = select.selection().state().seatsFilled;
         });
         frmCopyRight& menu = program->mainMenu();
         menu.lblBattle_MouseDown(Qt::LeftButton);
@@ -284,7 +284,7 @@ TEST_F(SelectionKeysTest, TheOnePlayerSelectionPagesAndSeatsFromTheKeysAsWell)
     EXPECT_FALSE(stillOpen);
     ASSERT_NE(program->existingOnePlayerWindow(), nullptr);
     EXPECT_TRUE(program->existingOnePlayerWindow()->isVisible());
-    EXPECT_EQ(program->state().seats[0].playerName, "ゆう");
+    EXPECT_EQ(program->onePlayerGame().state().seats[0].playerName, "ゆう");
 }
 
 TEST_F(SelectionKeysTest, TheButtonsAreNamedAndDescribedByThePlayerShown)
@@ -344,7 +344,7 @@ TEST_F(SelectionKeysTest, TheRegistrationTakesTheTypedNameOverTheSelectedOneAndE
     int id = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        program->state().settings.nextPlayerId = static_cast<std::int16_t>(id);
+        program->settings().nextPlayerId = static_cast<std::int16_t>(id);
         modal.dialogs["frmJoinup"].push_back([&](QDialog& dialog) {
             auto& joinup = static_cast<frmJoinup&>(dialog);
             BringToFront(&joinup);
@@ -416,14 +416,14 @@ class RecordKeysTest : public WidgetFixture {
 protected:
     RecordKeysTest()
     {
-        program->state().settings = DefaultSettings(folder.path());
-        program->state().settings.nextPlayerId = 2;
+        program->settings() = DefaultSettings(folder.path());
+        program->settings().nextPlayerId = 2;
         PlayerRecord akira = NewPlayerRecord("あきら", 0);
         akira.versusGames = 5;
         akira.wins = 3;
         akira.losses = 1;
         akira.versusHighScore = 214;
-        EXPECT_TRUE(WritePlayerRecord(program->game(), akira));
+        EXPECT_FALSE(WritePlayerRecord(program->dataFolder(), akira));
     }
 };
 
@@ -493,7 +493,7 @@ class ChooserKeysTest : public WidgetFixture {
 protected:
     ChooserKeysTest() : workingFolder_(QDir::currentPath())
     {
-        MainMenuLoad(program->game(), program->twoPlayerGame());
+        program->settings() = MainMenuLoad(program->programFolder(), program->dataFolder()).settings;
         QDir::setCurrent(QString::fromStdString(folder.path()));
     }
     ~ChooserKeysTest() override { QDir::setCurrent(workingFolder_); }
@@ -599,13 +599,13 @@ TEST_F(ChooserKeysTest, EnterOrSpaceOnACellTakesItsBackAsItsClickDoes)
 {
     for (int key : {Qt::Key_Return, Qt::Key_Space}) {
         SCOPED_TRACE(key);
-        program->state().settings.cardBackPath.clear();
+        program->settings().cardBackPath.clear();
         auto w = chooserWithStandardSet();
         w->imgUra[3]->setFocus();
         PressKeyIn(w.get(), key);
         EXPECT_FALSE(w->isVisible()) << "the chooser closes on a pick";
         EXPECT_EQ(w->result(), QDialog::Accepted);
-        EXPECT_EQ(program->state().settings.cardBackPath, folder.path() + "/card/standard/ura3.gif");
+        EXPECT_EQ(program->settings().cardBackPath, folder.path() + "/card/standard/ura3.gif");
     }
 }
 

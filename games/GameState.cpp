@@ -1,4 +1,4 @@
-#include "rules/GameState.h"
+#include "games/GameState.h"
 
 #include <ostream>
 
@@ -24,15 +24,25 @@ const char* SuitLetter(int suit)
     }
 }
 
+const char* FaceLetter(FaceName face)
+{
+    switch (face) {
+    case FaceName::Ace: return "(A)";
+    case FaceName::Jack: return "(J)";
+    case FaceName::Queen: return "(Q)";
+    case FaceName::King: return "(K)";
+    case FaceName::None: break;
+    }
+    return "";
+}
+
 } // namespace
 
 std::ostream& operator<<(std::ostream& out, const Card& card)
 {
     if (card.imageNumber == 0 && card.value == 0)
         return out << "--";
-    out << '#' << card.imageNumber << ' ' << SuitLetter(card.suit) << card.value;
-    if (!card.faceName.empty())
-        out << '(' << card.faceName << ')';
+    out << '#' << card.imageNumber << ' ' << SuitLetter(card.suit) << card.value << FaceLetter(card.faceName);
     if (card.faceUp)
         out << " up";
     if (!card.onTable)
@@ -63,12 +73,7 @@ std::ostream& operator<<(std::ostream& out, const GameState& state)
         out << ' ' << state.turnCards[i];
     out << "\n  cardTotal " << state.cardTotal << ", currentPlayer " << state.currentPlayer << ", scores "
         << state.scores[0] << '/' << state.scores[1] << ", turnPoints " << state.turnPoints << ", lives "
-        << state.lives << ", gameOver " << bool(state.gameOver) << "\n  han " << state.han << ", handNames \""
-        << state.handNames << "\", bonusLevelText \"" << state.bonusLevelText << "\", bonusPoints "
-        << state.bonusPoints << ", flushFound " << bool(state.flushFound) << "\n  browsedId "
-        << state.browsedId << ", seatsFilled " << state.seatsFilled << "\n  browsedRecord " << state.browsedRecord
-        << "\n  seat 0 " << state.seats[0] << "\n  seat 1 " << state.seats[1] << "\n  settings \""
-        << state.settings.cardBackPath << "\", \"" << state.settings.cardFolder << "\", "
-        << state.settings.nextPlayerId << "\n}";
+        << state.lives << ", gameOver " << bool(state.gameOver) << "\n  seat 0 " << state.seats[0]
+        << "\n  seat 1 " << state.seats[1] << "\n}";
     return out;
 }

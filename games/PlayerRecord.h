@@ -1,10 +1,13 @@
 #pragma once
 // A registered player's statistics, kept in a small file of their own (see
-// PlayerRecordFile.h): the name and 30 numbers.
+// players/PlayerRecordFile.h): the name and 30 numbers. A game holds the
+// records of its seated players and writes their results into them.
 //
 // A record passes by copy: file -> browsedRecord -> seat -> file. Filling a
 // seat copies the whole record, so every field a game does not touch goes
 // back to the file exactly as it was read.
+
+#include "rules/HandKind.h"
 
 #include <array>
 #include <cstdint>
@@ -15,23 +18,6 @@
 // accent is two). No real name comes near it, and a record with the longest
 // name always fits the player-file reader's bound (PlayerRecordFile.cpp).
 constexpr int kMaxNameCharacters = 255;
-
-// The nine hands, in the order of their counters in the record.
-enum class HandKind {
-    Blackjack,
-    ColourFlush,
-    HighCard,
-    ThreeSeven,
-    ShortStraight,
-    RoyalShortStraight,
-    Flush,
-    FourCard,
-    LongStraight,
-};
-constexpr int kHandKindCount = 9;
-
-// How often each hand was made, in HandKind order.
-using HandCounters = std::array<std::int16_t, kHandKindCount>;
 
 struct PlayerRecord {
     std::string playerName;            // 1
