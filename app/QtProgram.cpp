@@ -1,6 +1,7 @@
 #include "app/QtProgram.h"
 
 #include "platform/ProgramFolder.h"
+#include "qt/QtAnnouncer.h"
 #include "qt/QtText.h"
 #include "windows/frmCopyRight.h"
 #include "windows/frmMain.h"
@@ -120,6 +121,12 @@ void QtProgram::gameWindowClosed(Game& game)
         return;
     sound_.close(CardSoundPath(programFolder_));
     mainMenu().showCentred();
+}
+
+void QtProgram::sayOnMainMenu(const std::string& text)
+{
+    // Said once the menu is the active window, after Orca has presented it.
+    QtAnnouncer::announce(&mainMenu(), Text(text));
 }
 
 void QtProgram::endProgram()

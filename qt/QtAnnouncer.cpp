@@ -275,3 +275,12 @@ void QtAnnouncer::setAccessibleDescription(QWidget* control, const QString& desc
         SendPropertyChange(QAccessible::queryAccessibleInterface(control), QStringLiteral("accessible-description"),
             description);
 }
+
+void QtAnnouncer::setAccessibleDescriptionQuietly(QWidget* control, const QString& description)
+{
+    if (!control || control->accessibleDescription() == description)
+        return;
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&DropEvent);
+    control->setAccessibleDescription(description);
+    QAccessible::installUpdateHandler(previous);
+}

@@ -46,4 +46,7 @@ public:
     // and keeps for when it next presents the control.
     static void setAccessibleName(QWidget* control, const QString& name);
     static void setAccessibleDescription(QWidget* control, const QString& description);
+    // Sets the description without telling: Orca reads it the next time it
+    // presents the control, and not now (something else is about to say it).
+    static void setAccessibleDescriptionQuietly(QWidget* control, const QString& description);
 };

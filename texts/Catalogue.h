@@ -16,6 +16,9 @@ namespace Texts {
 // The table: messages of a turn and of the game's end, and the questions of
 // the game window's menu.
 inline constexpr CatalogueText Bust{"Game", QT_TRANSLATE_NOOP("Game", "２1を超えてしまいました")};
+// The bust's message as a screen reader says it: the number 21 in one kind
+// of digit.
+inline constexpr CatalogueText BustSpoken{"Game", QT_TRANSLATE_NOOP("Game", "21を超えてしまいました")};
 inline constexpr CatalogueText TwentyOne{"Game", QT_TRANSLATE_NOOP("Game", "おめでとう！２１になりました。")};
 inline constexpr CatalogueText StopFifteenOrLess{"Game", QT_TRANSLATE_NOOP("Game", "１５以下なので相手に%1ポイントが入ります。")};
 inline constexpr CatalogueText StopSixteen{"Game", QT_TRANSLATE_NOOP("Game", "１６なので%1ポイントが入ります。")};
@@ -61,6 +64,13 @@ inline constexpr CatalogueText OnePlayerName{"Table", QT_TRANSLATE_NOOP("Table",
 inline constexpr CatalogueText LivesName{"Table", QT_TRANSLATE_NOOP("Table", "残りライフ %1")};
 inline constexpr CatalogueText OnePlayerSpoken{"Table", QT_TRANSLATE_NOOP("Table", "%1、%2")};
 inline constexpr CatalogueText SentenceEnd{"Table", QT_TRANSLATE_NOOP("Table", "。")};
+// An arrow that finds no card that way.
+inline constexpr CatalogueText NoCardThatWay{"Table", QT_TRANSLATE_NOOP("Table", "その先にカードはありません")};
+// The end of a game, said on the main menu: the winner by name and both
+// final scores, or the one player's score.
+inline constexpr CatalogueText GameWon{"Table", QT_TRANSLATE_NOOP("Table", "%1の勝ちです。%2、%3")};
+inline constexpr CatalogueText GameDrawn{"Table", QT_TRANSLATE_NOOP("Table", "引き分けです。%1、%2")};
+inline constexpr CatalogueText OnePlayerGameOver{"Table", QT_TRANSLATE_NOOP("Table", "ゲームが終わりました。%1")};
 
 // A card as a player says it: "ハートのK".
 inline constexpr CatalogueText CardName{"Cards", QT_TRANSLATE_NOOP("Cards", "%1の%2")};
@@ -81,6 +91,10 @@ inline constexpr CatalogueText Flush{"Hands", QT_TRANSLATE_NOOP("Hands", "フラ
 inline constexpr CatalogueText FourCard{"Hands", QT_TRANSLATE_NOOP("Hands", "フォーカード")};
 inline constexpr CatalogueText LongStraight{"Hands", QT_TRANSLATE_NOOP("Hands", "ロングストレート")};
 inline constexpr CatalogueText NoHands{"Hands", QT_TRANSLATE_NOOP("Hands", "役なし")};
+// The hands as a screen reader says them, one after the other: the colour
+// flush by a name that the ear tells from the suit flush.
+inline constexpr CatalogueText ColourFlushSpoken{"Hands", QT_TRANSLATE_NOOP("Hands", "カラーフラッシュ")};
+inline constexpr CatalogueText HandSeparator{"Hands", QT_TRANSLATE_NOOP("Hands", "、")};
 // The record viewer's shorter caption of the Royal Short Straight.
 inline constexpr CatalogueText RoyalShortStraightCaption{"Hands", QT_TRANSLATE_NOOP("Hands", "ロイヤルショート")};
 

@@ -293,6 +293,11 @@ void frmGameWindow::showView(const TableView& view)
     }
     viewShown_ = true;
     showPanel(view);
+    // A card taken off under the focus: the focus moves on to a card once
+    // the move has been shown whole (not while a message box is up, which a
+    // screen reader would interrupt for a cell).
+    if (!presenting_)
+        keepFocusOnACard();
 }
 
 void frmGameWindow::showCell(int position, const Card& card)
@@ -319,24 +324,14 @@ void frmGameWindow::showCell(int position, const Card& card)
     QtAnnouncer::setAccessibleName(cell, Text(TableCellName(position, card)));
     const bool holdsCard = shows != CellShows::Nothing;
     cell->setFocusPolicy(holdsCard ? Qt::TabFocus : Qt::NoFocus);
-    // A card taken off under the focus: the focus moves on once the view has
-    // taken all the turn's cards off the table.
-    if (!holdsCard && focusWidget() == cell)
-        QTimer::singleShot(0, this, [this] { keepFocusOnACard(); });
 }
 
 void frmGameWindow::showPoint(const std::string& text)
 {
-    if (lblPoint->text() == Text(text) && spokenTotal_ == text)
+    if (lblPoint->text() == Text(text))
         return;
     lblPoint->setText(Text(text));
     QtAnnouncer::setAccessibleName(lblPoint, Text(CardTotalSpokenName(text)));
-    // A card turned: the player hears the new total after the card's name,
-    // before the message box of a bust or a 21. A total back at 0 starts a
-    // turn, which the turn's announcement tells.
-    if (text != spokenTotal_ && text != "0")
-        QtAnnouncer::announceNow(this, Text(CardTotalSpokenText(text)), kTurnTopic);
-    spokenTotal_ = text;
 }
 
 void frmGameWindow::play(Move move)
@@ -349,33 +344,68 @@ void frmGameWindow::present(const PlayedMove& played)
     const Outcome& outcome = played.outcome;
     if (outcome.turned)
         run_.cardSound().play(CardSoundPath(run_.programFolder()));
-    // A message box or the bonus panel waits for the player; the program may
-    // end meanwhile (a logout), and then nothing more is shown.
-    const QPointer<frmGameWindow> self(this);
+    // The message boxes and the bonus panel of the move, one after the
+    // other, each over the table as it stands at its step; each waits for
+    // the player. A screen reader goes from one to the next without hearing
+    // the table in between.
+    ModalChain chain(this);
+    // A card turned: the player hears the card's name (its cell's new name)
+    // and then the one total that counts after it, the Aces recounted,
+    // before the message box of a bust or a 21.
+    const auto showTurnedCard = [this, turned = outcome.turned](const TableView& view) {
+        showView(view);
+        if (turned)
+            QtAnnouncer::announceNow(this, Text(CardTotalSpokenText(std::to_string(view.cardTotal))), kTurnTopic);
+    };
+    bool first = true;
     for (const OutcomeStep& step : outcome.steps) {
-        showView(step.view);
+        const auto showBehind = [this, view = step.view, first, showTurnedCard] {
+            if (first)
+                showTurnedCard(view);
+            else
+                showView(view);
+        };
+        first = false;
         switch (step.notice.kind) {
         case Notice::Kind::None:
             break;
         case Notice::Kind::Message:
-            ShowMessage(this, Text(GameMessageText(step.notice.message)));
+            chain.addMessage(Text(GameMessageText(step.notice.message)),
+                Text(GameMessageSpokenText(step.notice.message)), showBehind);
             break;
         case Notice::Kind::BonusPanel: {
-            frmBonus panel(BonusPanelTextsFor(step.notice.score), this);
-            ExecModal(panel);
+            const TwentyOneScore score = step.notice.score;
+            chain.addDialog(
+                [this, score] {
+                    return std::make_unique<frmBonus>(BonusPanelTextsFor(score), Text(BonusPanelSpokenText(score)),
+                        this);
+                },
+                showBehind);
             break;
         }
         }
-        if (!self || run_.hasEnded())
-            return;
     }
-    for (const FailedWrite& failed : played.failedWrites) {
-        ShowMessage(this, Text(SaveFailedMessage(failed)));
-        if (!self || run_.hasEnded())
-            return;
-    }
-    if (outcome.gameOver)
+    for (const FailedWrite& failed : played.failedWrites)
+        chain.addMessage(Text(SaveFailedMessage(failed)), {}, [this, view = outcome.finalView()] { showView(view); });
+    // The program may end while a message box waits (a logout): then
+    // nothing more is shown.
+    const QPointer<frmGameWindow> self(this);
+    presenting_ = true;
+    chain.run([this] { return !run_.hasEnded(); });
+    if (!self || run_.hasEnded())
+        return;
+    presenting_ = false;
+    if (outcome.gameOver) {
+        // The main menu comes back; a screen reader hears how the game
+        // ended, as the table showed it at its end.
+        run_.sayOnMainMenu(resultSpokenText(outcome.finalView()).toStdString());
         closeWindow();
+        return;
+    }
+    if (outcome.steps.size() == 1)
+        showTurnedCard(outcome.finalView());
+    else
+        showView(outcome.finalView());
 }
 
 void frmGameWindow::closeWindow()
@@ -498,6 +528,10 @@ void frmGameWindow::keyPressEvent(QKeyEvent* event)
             if (const int from = positionOf(focusWidget())) {
                 if (const int to = NearestCardThatWay(shown_, from, move))
                     Image1[to]->setFocus(Qt::OtherFocusReason);
+                else
+                    // The focus stays: a screen reader hears that the key
+                    // was taken, and that no card lies that way.
+                    QtAnnouncer::announceNow(this, Tr(Texts::NoCardThatWay));
             }
             return;
         }

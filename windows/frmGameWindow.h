@@ -169,6 +169,10 @@ protected:
     // and what it shows.
     void makeReachable(QWidget* label);
 
+    // What a screen reader hears on the main menu when the game has ended,
+    // from the table as it stands at the end.
+    virtual QString resultSpokenText(const TableView& view) const = 0;
+
     // What a screen reader hears when the window becomes active: whose turn
     // it is and the scores; the first time, who sits where as well.
     virtual QString turnSpokenText() const = 0;
@@ -193,9 +197,9 @@ private:
     Game& game_;
     Board shown_{};     // the card each cell shows, as it lay when shown
     bool viewShown_ = false;
+    bool presenting_ = false; // a move's steps are being shown
     QtFocusRing focusRing_; // the table (one stop), やめる, the card total, the panel
     int lastFocusedPosition_ = 0;
-    std::string spokenTotal_ = "0"; // the card total last told to a screen reader
     bool opened_ = false;           // the window has been active once
     QMetaObject::Connection followsFocus_; // keeps lastFocusedPosition_
 };

@@ -96,3 +96,9 @@ QString frmMain::openingSpokenText() const
     return Tr(Texts::SentenceEnd).prepend(Text(SeatsSpokenText(names))) + turnSpokenText();
 }
 
+
+QString frmMain::resultSpokenText(const TableView& view) const
+{
+    const std::array<std::string, 2> names = {lblPlayer[0]->text().toStdString(), lblPlayer[1]->text().toStdString()};
+    return Text(GameResultSpokenText(names, view.scores));
+}

@@ -55,6 +55,7 @@ protected:
     void showPanel(const TableView& view) override { ShowScores(view); }
     QString turnSpokenText() const override;
     QString openingSpokenText() const override;
+    QString resultSpokenText(const TableView& view) const override;
 
 private:
     void showPlayerToMove(int seat);

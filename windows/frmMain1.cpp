@@ -76,3 +76,8 @@ void frmMain1::setPlayerName(int seat, const QString& name)
     showSpokenNames();
 }
 
+
+QString frmMain1::resultSpokenText(const TableView& view) const
+{
+    return Text(OnePlayerResultSpokenText(lblPlayer[0]->text().toStdString(), std::to_string(view.scores[0])));
+}

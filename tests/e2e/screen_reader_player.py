@@ -528,7 +528,8 @@ class Player:
             total = card_total(faces)
             if total > 21:
                 self.answer_popups()
-                check(self.messages[-1] == "２1を超えてしまいました", f"a bust at {total} said {self.messages[-1:]}")
+                # A screen reader reads the bust with 21 in one kind of digit.
+                check(self.messages[-1] == "21を超えてしまいました", f"a bust at {total} said {self.messages[-1:]}")
                 busts += 1
                 known.update(dict(turned))
                 turned = []
