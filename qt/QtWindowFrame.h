@@ -23,3 +23,14 @@ QSize WindowInnerSize(QSize outer, const QRect& controls, bool hasMenuBar = fals
 // Moves a top-level window to the middle of its screen (the primary screen
 // when it has none yet).
 void CentreOnScreen(QWidget* window);
+
+// Tells the window manager that a top-level window of a fixed size (its
+// smallest and largest sizes equal) is neither resized nor given resize
+// handles. Qt offers both in the window's _MOTIF_WM_HINTS whatever its
+// flags say; each time the window is shown, this takes them out again and
+// leaves the boxes and functions its flags give. Window managers that follow
+// those hints (Mutter, KWin, Xfwm) then show only the boxes the window has.
+// (Openbox reads no box from them: it gives every window a minimise box,
+// and a maximise box beside it, greyed where the window cannot be resized.)
+// Does nothing outside X11.
+void KeepFrameFixed(QWidget* window);

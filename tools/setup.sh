@@ -40,6 +40,7 @@ clang-14 libclang-rt-14-dev llvm-14                    # the checked build (tool
 xvfb xauth xdotool imagemagick                         # the tests that play under an X server
 dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0   # the screen reader's client
 orca speech-dispatcher speech-dispatcher-espeak-ng openbox      # Orca speaking on a private desktop
+x11-utils                                              # xprop: the window frames under openbox
 dpkg-dev build-essential debhelper lintian             # building and checking the Debian package
 file man-db appstream desktop-file-utils               # the validators of its files
 EOF

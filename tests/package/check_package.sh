@@ -30,7 +30,7 @@ names() { printf '%s\n' "$1" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort; }
 [ "$(field Version)" = "$version" ] || fail "version $(field Version), not $version (debian/changelog and CMakeLists.txt differ)"
 [ "$(field Section)" = games ] || fail "section $(field Section)"
 [ "$(field Architecture)" = "$arch" ] || fail "architecture $(field Architecture)"
-expected_depends="fonts-ipaexfont-gothic fonts-ipafont-gothic libc6 libgcc-s1 libqt6core6 libqt6dbus6 libqt6gui6 libqt6multimedia6 libqt6widgets6 libstdc++6"
+expected_depends="fonts-ipaexfont-gothic fonts-ipafont-gothic libc6 libgcc-s1 libqt6core6 libqt6dbus6 libqt6gui6 libqt6multimedia6 libqt6widgets6 libstdc++6 libxcb1"
 [ "$(names "$(field Depends)" | tr '\n' ' ')" = "$expected_depends " ] \
     || fail "depends on $(field Depends), not on $expected_depends"
 expected_recommends="fonts-ipafont-mincho fonts-kouzan-mouhitsu fonts-motoya-l-maruberi fonts-reggae qt6-translations-l10n"
