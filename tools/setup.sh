@@ -24,7 +24,7 @@ packages() { sed 's/#.*//' | tr -s ' \n' '  '; }
 # Building and playing.
 play_packages=$(packages <<'EOF'
 g++ cmake ninja-build                                  # compiler and build tools
-qt6-base-dev qt6-multimedia-dev                        # Qt
+qt6-base-dev qt6-multimedia-dev libxcb1-dev            # Qt, and X11 for the window frames
 qt6-translations-l10n                                  # はい/いいえ on the message boxes
 fonts-ipafont-gothic fonts-ipafont-mincho              # the fonts the windows name
 fonts-ipaexfont-gothic                                 # the fallback for every face
