@@ -28,9 +28,10 @@ void CentreOnScreen(QWidget* window);
 // smallest and largest sizes equal) is neither resized nor given resize
 // handles. Qt offers both in the window's _MOTIF_WM_HINTS whatever its
 // flags say; each time the window is shown, this takes them out again and
-// leaves the boxes and functions its flags give. Window managers that follow
-// those hints (Mutter, KWin, Xfwm) then show only the boxes the window has.
-// (Openbox reads no box from them: it gives every window a minimise box,
-// and a maximise box beside it, greyed where the window cannot be resized.)
+// leaves the boxes and functions its flags give, which window managers that
+// follow those hints show.
+// (Openbox reads only resizing from them: it gives every window a minimise
+// box, and beside it a maximise box, which cannot maximise a window that
+// cannot be resized.)
 // Does nothing outside X11.
 void KeepFrameFixed(QWidget* window);

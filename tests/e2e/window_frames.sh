@@ -19,7 +19,7 @@
 # Openbox gives every managed window a minimise box, and a resizable one a
 # maximise box, whatever the program asks (it reads only the move and resize
 # functions of _MOTIF_WM_HINTS): those two are checked in _MOTIF_WM_HINTS,
-# which the window managers that honour them (Mutter, KWin, Xfwm) follow.
+# for the window managers that follow them.
 #
 # Usage: window_frames.sh PROGRAM CARD_FOLDER SOUND_FOLDER
 # Needs Xvfb, xdotool, openbox and xprop (x11-utils).
