@@ -87,7 +87,6 @@ rm -rf "$work" && mkdir -p "$work" || fail "cannot make $work"
 summary="$work/summary.txt"
 note() { echo "$*" >>"$summary"; }
 note "Flipstakes $version built in a clean $suite chroot from $mirror ($(date -u '+%Y-%m-%d %H:%M UTC'))"
-note "source: $(git -C "$source_dir" describe --always --dirty 2>/dev/null || echo 'not a git checkout')"
 started=$(date +%s)
 
 # 1. The chroot. The mirror's copy of a suite may be a frozen one whose
@@ -112,6 +111,7 @@ mkdir -p "$tree" "$base/build"
 (cd "$source_dir" && git ls-files -z --cached | xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh \
     | tar --null -T - -cf -) | tar -xf - -C "$tree" || fail "copying the source tree"
 cp -a "$tree" "$base/build/" || fail "copying the source tree into the chroot"
+note "source: the files git tracks in $source_dir at $(git -C "$source_dir" describe --always --dirty 2>/dev/null)"
 {
     in_chroot apt-get update &&
     in_chroot apt-get install -y build-essential &&
