@@ -13,7 +13,10 @@
 // list, the focused control, or the window. Orca speaks a description change
 // of its focus at once, without cutting off what it is saying, and reads the
 // object's real description again the next time it presents the object.
-// With Qt 6.8, announce() becomes a QAccessibleAnnouncementEvent.
+// Qt 6.8 and later have an announcement event of their own
+// (QAccessibleAnnouncementEvent): built with them, a text goes out as that
+// event, from the focused control, after waiting and in the order that
+// announce() describes.
 //
 // Every call does nothing but set the name or description while no screen
 // reader listens (QAccessible::isActive()).

@@ -103,6 +103,7 @@ frmCopyRight::frmCopyRight(GameRun& run) : QWidget(nullptr), run_(run)
     for (QLabel* label : {Label2, lblBattle, lblRecord, lblConfig, lblEnd, Label1, Picture1})
         controls |= label->geometry();
     setFixedSize(WindowInnerSize(TwipsSize(L::OuterWidth, L::OuterHeight), controls));
+    KeepFrameFixed(this);
 
     Form_Load();
 }

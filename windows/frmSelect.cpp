@@ -102,10 +102,12 @@ SelectionWindow::SelectionWindow(GameRun& run, Game& game, const Look& look, QWi
     for (QLabel* label : findChildren<QLabel*>())
         controls |= label->geometry();
     const QSize inner = WindowInnerSize(look.outer, controls);
-    if (look.fixedGreyFrame)
+    if (look.fixedGreyFrame) {
         setFixedSize(inner);
-    else
+        KeepFrameFixed(this);
+    } else {
         resize(inner);
+    }
     CentreOnScreen(this);
 
     Form_Load();

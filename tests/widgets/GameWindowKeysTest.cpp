@@ -35,14 +35,14 @@ protected:
     frmMain& startTwoPlayerGame()
     {
         frmMain& window = GameWindowFixture::startTwoPlayerGame();
-        QApplication::setActiveWindow(&window);
+        MakeActiveWindow(&window);
         return window;
     }
 
     frmMain1& startOnePlayerGame()
     {
         frmMain1& window = GameWindowFixture::startOnePlayerGame();
-        QApplication::setActiveWindow(&window);
+        MakeActiveWindow(&window);
         return window;
     }
 

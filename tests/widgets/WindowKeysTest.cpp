@@ -39,7 +39,7 @@ namespace {
 // control focused.
 void BringToFront(QWidget* window)
 {
-    QApplication::setActiveWindow(window);
+    MakeActiveWindow(window);
 }
 
 // ---------------------------------------------------------------------------
