@@ -10,13 +10,15 @@ ComputerMatch::ComputerMatch(const Deck& deck, int stride, const std::array<Matc
     }
 }
 
-std::chrono::nanoseconds ComputerMatch::playMove()
+Move ComputerMatch::decideMove()
 {
     const PublicTable table = PublicTableOf(game_.state());
     const int seat = table.seatToMove;
-    const auto started = std::chrono::steady_clock::now();
-    const Move move = computers_[seat] ? computers_[seat]->decide(table) : BaselineMove(table, baselineRandom_);
-    const auto took = std::chrono::steady_clock::now() - started;
+    return computers_[seat] ? computers_[seat]->decide(table) : BaselineMove(table, baselineRandom_);
+}
+
+void ComputerMatch::play(Move move)
+{
     const Outcome outcome = game_.play(move);
     if (const auto seen = SeenCardOf(outcome)) {
         for (auto& computer : computers_) {
@@ -25,16 +27,22 @@ std::chrono::nanoseconds ComputerMatch::playMove()
         }
     }
     ++moves_;
-    lastMover_ = seat;
+}
+
+std::chrono::nanoseconds ComputerMatch::playMove()
+{
+    const auto started = std::chrono::steady_clock::now();
+    const Move move = decideMove();
+    const auto took = std::chrono::steady_clock::now() - started;
+    play(move);
     return std::chrono::duration_cast<std::chrono::nanoseconds>(took);
 }
 
 int ComputerMatch::playToEnd()
 {
-    // A game ends long before this; a bound keeps a fault from looping.
-    while (!over() && moves_ < 100000)
+    while (!over())
         playMove();
-    return WinnerOf(game_.state());
+    return finished() ? WinnerOf(game_.state()) : -1;
 }
 
 int WinnerOf(const GameState& state)

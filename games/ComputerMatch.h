@@ -21,16 +21,27 @@ public:
     // numbers drawn from the seed.
     ComputerMatch(const Deck& deck, int stride, const std::array<MatchSeat, 2>& seats, std::uint64_t seed);
 
-    bool over() const { return game_.state().gameOver; }
-    // Plays the move of the seat to move; how long its decision took.
+    // The rules let a game go on for ever: with the last cards on the table
+    // adding up past 21, a side that would give the last card's 30 away by
+    // stopping short of them may bust instead, again and again (the
+    // baseline always does, and the strong level does when that costs it
+    // less). A match stops after kMoveLimit moves, unfinished; a game
+    // between people or against the computer ends when a person stops.
+    static constexpr int kMoveLimit = 5000;
+    bool over() const { return finished() || moves_ >= kMoveLimit; }
+    bool finished() const { return game_.state().gameOver; }
+    // The move the seat to move chooses, and playing a move: every seat sees
+    // the card it turns.
+    Move decideMove();
+    void play(Move move);
+    // Both; how long the decision took.
     std::chrono::nanoseconds playMove();
-    // Plays to the end: the winning seat, or -1 for a draw.
+    // Plays to the end: the winning seat, or -1 for a draw or a game left
+    // unfinished.
     int playToEnd();
 
     const GameState& state() const { return game_.state(); }
     int moves() const { return moves_; }
-    // The seat that moved last.
-    int lastMover() const { return lastMover_; }
 
 private:
     class FixedDeal : public RandomSource {
@@ -49,7 +60,6 @@ private:
     std::array<std::optional<ComputerPlayer>, 2> computers_;
     ComputerRandom baselineRandom_;
     int moves_ = 0;
-    int lastMover_ = -1;
 };
 
 // The winner of a finished game: seat 0 or 1, or -1 for a draw.

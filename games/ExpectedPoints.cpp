@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -28,13 +28,75 @@ constexpr int Total(int others, int aces)
     return aces > 0 && total + 10 <= 21 ? total + 10 : total;
 }
 
+// The worths found so far, by the state of the turn: open addressing in a
+// table of a power of two, which a decision fills with a few hundred to a
+// few thousand states.
+class WorthMemo {
+public:
+    WorthMemo() : slots_(1024) {}
+
+    const double* find(std::uint64_t key) const
+    {
+        const std::uint64_t tagged = key | kUsed;
+        for (std::size_t i = Hash(key) & mask(); slots_[i].key; i = (i + 1) & mask()) {
+            if (slots_[i].key == tagged)
+                return &slots_[i].worth;
+        }
+        return nullptr;
+    }
+
+    void add(std::uint64_t key, double worth)
+    {
+        if (2 * (count_ + 1) > slots_.size())
+            grow();
+        put(key | kUsed, worth);
+        ++count_;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t key = 0; // 0: empty
+        double worth = 0;
+    };
+    static constexpr std::uint64_t kUsed = std::uint64_t{1} << 63;
+
+    static std::size_t Hash(std::uint64_t key)
+    {
+        key ^= key >> 33;
+        key *= 0xFF51AFD7ED558CCDULL;
+        key ^= key >> 33;
+        return static_cast<std::size_t>(key);
+    }
+    std::size_t mask() const { return slots_.size() - 1; }
+
+    void put(std::uint64_t tagged, double worth)
+    {
+        std::size_t i = Hash(tagged & ~kUsed) & mask();
+        while (slots_[i].key)
+            i = (i + 1) & mask();
+        slots_[i] = {tagged, worth};
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& slot : old) {
+            if (slot.key)
+                put(slot.key, slot.worth);
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+};
+
 // The worth of the turn's later cards, by their values.
 class LaterCards {
 public:
     LaterCards(double turnWorth, int cardsNow, int faceDownNow, int unknownNow)
         : turnWorth_(turnWorth), cardsNow_(cardsNow), faceDownNow_(faceDownNow), unknownNow_(unknownNow)
     {
-        memo_.reserve(512);
     }
 
     void addKnown(int value) { ++known_[value]; }
@@ -59,8 +121,8 @@ public:
     {
         const std::uint64_t key = static_cast<std::uint64_t>(others) | (static_cast<std::uint64_t>(aces) << 5)
             | (static_cast<std::uint64_t>(cards) << 8) | (used << 12);
-        if (const auto found = memo_.find(key); found != memo_.end())
-            return found->second;
+        if (const double* found = memo_.find(key))
+            return *found;
 
         int usedCount = 0;
         for (int value = 2; value <= 11; ++value)
@@ -84,7 +146,7 @@ public:
                 best = std::max(best, sum / poolCount_);
             }
         }
-        memo_.emplace(key, best);
+        memo_.add(key, best);
         return best;
     }
 
@@ -112,7 +174,7 @@ private:
     std::array<int, kValueSlots> known_{};
     std::array<int, kValueSlots> pool_{};
     int poolCount_ = 0;
-    std::unordered_map<std::uint64_t, double> memo_;
+    WorthMemo memo_;
 };
 
 } // namespace

@@ -3,8 +3,11 @@
 // the baseline, which turns cards until its total is 16 or more and then
 // stops, remembering nothing), the seats alternating, on tables dealt with
 // strides drawn from a fixed seed, and prints a Markdown table of the first
-// side's wins, losses and draws with their 95 % intervals (Wilson), then how
-// long a decision takes at each level (median, 99th percentile, longest).
+// side's wins, losses and draws with their 95 % intervals (Wilson) and the
+// games left unfinished (ComputerMatch::kMoveLimit), then how long a decision
+// takes at each level (median, 99th percentile, longest): the processor time
+// of the decision (the thread's clock, which other programs on a busy
+// machine do not stretch), and the wall time beside it.
 // No window and no file: the games are played through TwoPlayerGame alone.
 //
 //   flipstakes_computer_strength [GAMES_PER_PAIRING] [SEED]
@@ -18,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +76,14 @@ double Percentile(std::vector<double>& values, double fraction)
     return values[at];
 }
 
+// The processor time the thread has used.
+double ThreadMicros()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 std::uint64_t Mix(std::uint64_t x)
 {
     ComputerRandom random(x);
@@ -97,17 +109,19 @@ int main(int argc, char* argv[])
     const Pairing pairings[] = {{strong, normal, true}, {normal, weak, true}, {weak, baseline, true},
         {strong, weak, false}, {normal, baseline, false}, {strong, baseline, false}};
 
-    std::map<int, std::vector<double>> micros; // by level
+    std::map<int, std::vector<double>> micros;     // processor time, by level
+    std::map<int, std::vector<double>> wallMicros; // wall time, by level
     bool ordered = true;
-    std::printf("| %s | %s | %s | %s | %s | %s |\n", "Pairing (first against second)", "Games", "First wins",
-        "First loses", "Draws", "Mean score");
-    std::printf("|---|---|---|---|---|---|\n");
+    std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", "Pairing (first against second)", "Games", "First wins",
+        "First loses", "Draws", "Unfinished", "Mean score of the finished");
+    std::printf("|---|---|---|---|---|---|---|\n");
     int index = 0;
     const auto started = std::chrono::steady_clock::now();
     for (const Pairing& pairing : pairings) {
         int wins = 0;
         int losses = 0;
         int draws = 0;
+        int unfinished = 0;
         long firstPoints = 0;
         long secondPoints = 0;
         for (int game = 0; game < games; ++game) {
@@ -121,10 +135,22 @@ int main(int argc, char* argv[])
             seats[1 - firstSeat] = pairing.second;
             ComputerMatch match(deck, stride, seats, gameSeed);
             while (!match.over()) {
-                const auto took = match.playMove();
-                const MatchSeat& mover = seats[match.lastMover()];
-                if (mover)
-                    micros[static_cast<int>(*mover)].push_back(std::chrono::duration<double, std::micro>(took).count());
+                const MatchSeat& mover = seats[match.state().currentPlayer == 2 ? 1 : 0];
+                const double cpuStarted = ThreadMicros();
+                const auto wallStarted = std::chrono::steady_clock::now();
+                const Move move = match.decideMove();
+                const auto wall = std::chrono::steady_clock::now() - wallStarted;
+                const double cpu = ThreadMicros() - cpuStarted;
+                if (mover) {
+                    micros[static_cast<int>(*mover)].push_back(cpu);
+                    wallMicros[static_cast<int>(*mover)].push_back(
+                        std::chrono::duration<double, std::micro>(wall).count());
+                }
+                match.play(move);
+            }
+            if (!match.finished()) {
+                ++unfinished;
+                continue;
             }
             const int winner = WinnerOf(match.state());
             if (winner < 0)
@@ -141,23 +167,29 @@ int main(int argc, char* argv[])
         const bool beats = won.low > lost.high;
         if (pairing.mustWin && !beats)
             ordered = false;
-        std::printf("| %s against %s | %d | %s | %s | %s | %.1f to %.1f |\n", SeatName(pairing.first),
+        const int finished = std::max(1, games - unfinished);
+        std::printf("| %s against %s | %d | %s | %s | %s | %d | %.1f to %.1f |\n", SeatName(pairing.first),
             SeatName(pairing.second), games, Rate(wins, games).c_str(), Rate(losses, games).c_str(),
-            Rate(draws, games).c_str(), static_cast<double>(firstPoints) / games,
-            static_cast<double>(secondPoints) / games);
+            Rate(draws, games).c_str(), unfinished, static_cast<double>(firstPoints) / finished,
+            static_cast<double>(secondPoints) / finished);
         std::fflush(stdout);
         ++index;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    std::printf("\n| Level | Decisions | Median | 99th percentile | Longest |\n|---|---|---|---|---|\n");
+    std::printf("\n| Level | Decisions | Median | 99th percentile | Longest | Wall: median, 99th percentile |\n"
+                "|---|---|---|---|---|---|\n");
     for (ComputerLevel level : kComputerLevels) {
         std::vector<double>& times = micros[static_cast<int>(level)];
+        std::vector<double>& wall = wallMicros[static_cast<int>(level)];
         const double longest = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
         const std::size_t count = times.size();
         const double median = Percentile(times, 0.5);
         const double p99 = Percentile(times, 0.99);
-        std::printf("| %s | %zu | %.1f µs | %.1f µs | %.1f µs |\n", SeatName(level), count, median, p99, longest);
+        const double wallMedian = Percentile(wall, 0.5);
+        const double wallP99 = Percentile(wall, 0.99);
+        std::printf("| %s | %zu | %.1f µs | %.1f µs | %.1f µs | %.1f µs, %.1f µs |\n", SeatName(level), count, median,
+            p99, longest, wallMedian, wallP99);
     }
     std::printf("\n%d games a pairing in %.0f s; each level beats the one below and the weakest the baseline "
                 "beyond the 95 %% intervals: %s\n",
