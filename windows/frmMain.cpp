@@ -108,7 +108,6 @@ QString frmMain::openingSpokenText() const
     return Tr(Texts::SentenceEnd).prepend(Text(SeatsSpokenText(names))) + turnSpokenText();
 }
 
-
 void frmMain::beginPlay()
 {
     // The levels of the computer among the seats, each with random numbers
