@@ -112,6 +112,7 @@ void QtProgram::openGameWindow(Game& game)
     if (menu_)
         menu_->hide();
     window.showCentred();
+    window.beginPlay();
 }
 
 void QtProgram::gameWindowClosed(Game& game)

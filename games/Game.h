@@ -27,7 +27,9 @@ public:
 
     // The number of seats: 2, or 1.
     virtual int seatCount() const = 0;
-    // The highest ID that paging through the players reaches.
+    // The lowest and the highest ID that paging through the players reaches:
+    // the two-player game reaches the computer's levels below ID 0.
+    virtual int firstSelectableId() const { return 0; }
     virtual int lastSelectableId() const = 0;
     // The selection has filled the seats: the game takes the players'
     // records, and a game that deals its table only now does so.

@@ -31,6 +31,7 @@ public:
     const GameState& state() const override { return state_; }
     GameState& state() { return state_; }
     int seatCount() const override { return 2; }
+    int firstSelectableId() const override;
     int lastSelectableId() const override;
     void seatPlayers(const std::array<PlayerRecord, 2>& seats) override;
     std::string facePath(const Card& card, const std::string& programFolder,

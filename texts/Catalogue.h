@@ -131,6 +131,8 @@ inline constexpr CatalogueText NoBattle{"Selection", QT_TRANSLATE_NOOP("Selectio
 inline constexpr CatalogueText ShownPlayer{"Selection", QT_TRANSLATE_NOOP("Selection", "ID %1 %2 %3 最高得点 %4")};
 inline constexpr CatalogueText CannotSelectFree{"Selection", QT_TRANSLATE_NOOP("Selection", "%1。登録されていないので決定できません")};
 inline constexpr CatalogueText CannotSelectSeated{"Selection", QT_TRANSLATE_NOOP("Selection", "%1。選ばれているので決定できません")};
+// The computer already has the other seat: one person plays against it.
+inline constexpr CatalogueText CannotSelectSecondComputer{"Selection", QT_TRANSLATE_NOOP("Selection", "%1。コンピューターどうしは対戦できないので決定できません")};
 inline constexpr CatalogueText SeatOfOne{"Selection", QT_TRANSLATE_NOOP("Selection", "プレイヤー")};
 inline constexpr CatalogueText ChooseSeat{"Selection", QT_TRANSLATE_NOOP("Selection", "%1を選んでください")};
 inline constexpr CatalogueText SeatTaken{"Selection", QT_TRANSLATE_NOOP("Selection", "%1は %2 に決まりました")};
@@ -170,6 +172,16 @@ inline constexpr CatalogueText RecordNextId{"Records", QT_TRANSLATE_NOOP("Record
 // What a screen reader hears of a record.
 inline constexpr CatalogueText RecordSpoken{"Records", QT_TRANSLATE_NOOP("Records", "ID %1 %2 二人用 %3 %4 最高得点 %5 平均得点 %6 役がついた回数 %7")};
 inline constexpr CatalogueText Statistic{"Records", QT_TRANSLATE_NOOP("Records", "%1 %2")};
+
+// The computer opponent: the names of its three levels (weak, normal,
+// strong), as they sit at the table and in the records, and what a screen
+// reader hears of its moves ("COM（つよい）が 3行4列 ハートの5 をめくりました。",
+// "COM（つよい）がやめました。").
+inline constexpr CatalogueText ComputerWeak{"Computer", QT_TRANSLATE_NOOP("Computer", "COM（よわい）")};
+inline constexpr CatalogueText ComputerNormal{"Computer", QT_TRANSLATE_NOOP("Computer", "COM（ふつう）")};
+inline constexpr CatalogueText ComputerStrong{"Computer", QT_TRANSLATE_NOOP("Computer", "COM（つよい）")};
+inline constexpr CatalogueText ComputerTurnedCard{"Computer", QT_TRANSLATE_NOOP("Computer", "%1が %2 をめくりました。")};
+inline constexpr CatalogueText ComputerStopped{"Computer", QT_TRANSLATE_NOOP("Computer", "%1がやめました。")};
 
 // The main menu.
 inline constexpr CatalogueText Start{"Menu", QT_TRANSLATE_NOOP("Menu", "ＳＴＡＲＴ")};

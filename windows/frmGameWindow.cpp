@@ -336,7 +336,12 @@ void frmGameWindow::showPoint(const std::string& text)
 
 void frmGameWindow::play(Move move)
 {
-    present(run_.session(game_).play(move));
+    const QPointer<frmGameWindow> self(this);
+    const PlayedMove played = run_.session(game_).play(move);
+    moved(played.outcome);
+    present(played); // may close the window
+    if (self && !run_.hasEnded() && !played.outcome.gameOver)
+        presented();
 }
 
 void frmGameWindow::present(const PlayedMove& played)
@@ -423,7 +428,7 @@ void frmGameWindow::showCentred()
 
 void frmGameWindow::Image1_Click(int index)
 {
-    if (!Image1.at(index) || !Image1[index]->isClickable())
+    if (!Image1.at(index) || !Image1[index]->isClickable() || !personMayPlay())
         return;
     // The move may end the game, which closes this window: nothing here may
     // touch the window after the call.
@@ -432,6 +437,8 @@ void frmGameWindow::Image1_Click(int index)
 
 void frmGameWindow::imgEnd_Click()
 {
+    if (!personMayPlay())
+        return;
     play(Move::stop()); // may end the game and close the window
 }
 
@@ -513,6 +520,12 @@ void frmGameWindow::keepFocusOnACard()
 
 void frmGameWindow::keyPressEvent(QKeyEvent* event)
 {
+    // While the computer plays, the table takes no key; the menu's access
+    // keys still reach the menu.
+    if (!personMayPlay() && !(event->modifiers() & Qt::AltModifier)) {
+        event->accept();
+        return;
+    }
     if (IsPlainKey(*event)) {
         FocusMove move{};
         bool arrow = true;
@@ -548,6 +561,8 @@ void frmGameWindow::keyPressEvent(QKeyEvent* event)
 
 bool frmGameWindow::focusNextPrevChild(bool next)
 {
+    if (!personMayPlay())
+        return true; // Tab moves nothing while the computer plays
     // Tab goes round the ring, the table counting as one stop.
     return focusRing_.move(focusWidget(), next) || QMainWindow::focusNextPrevChild(next);
 }

@@ -71,6 +71,9 @@ public:
     void closeWindow();
     // A seated player's name, on the panel.
     virtual void setPlayerName(int seat, const QString& name) = 0;
+    // The window is on screen with its players seated: the game begins (the
+    // computer, where it has the first move, makes it).
+    virtual void beginPlay() {}
     void showCentred();
 
     // Events.
@@ -172,6 +175,14 @@ protected:
     // What a screen reader hears on the main menu when the game has ended,
     // from the table as it stands at the end.
     virtual QString resultSpokenText(const TableView& view) const = 0;
+    // A move has been played, before it is shown.
+    virtual void moved(const Outcome&) {}
+    // A move's outcome has been shown and its message boxes closed, and the
+    // game goes on.
+    virtual void presented() {}
+    // Whether the table takes the person's clicks and keys now (not while
+    // the computer plays its turn).
+    virtual bool personMayPlay() const { return true; }
 
     // What a screen reader hears when the window becomes active: whose turn
     // it is and the scores; the first time, who sits where as well.

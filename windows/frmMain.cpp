@@ -2,13 +2,20 @@
 
 #include "games/Game.h"
 #include "games/PanelSpokenText.h"
+#include "platform/RandomSource.h"
+#include "qt/QtKeyboardFocusFrame.h"
 #include "qt/QtAnnouncer.h"
 #include "qt/QtPictures.h"
 #include "qt/QtText.h"
 #include "texts/Catalogue.h"
+#include "windows/GameRun.h"
 #include "windows/Tr.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <cmath>
+#include <utility>
 
 frmMain::frmMain(GameRun& run, Game& game)
     : frmGameWindow(run, game,
@@ -40,6 +47,11 @@ frmMain::frmMain(GameRun& run, Game& game)
 
     // Player1 moves first.
     showPlayerToMove(0);
+
+    // The computer's pauses: one timer, restarted for each step.
+    computerTimer = new QTimer(this);
+    computerTimer->setSingleShot(true);
+    connect(computerTimer, &QTimer::timeout, this, [this] { computerStep(); });
 
     fitArea(L::outer);
     Form_Load();
@@ -96,9 +108,95 @@ QString frmMain::openingSpokenText() const
     return Tr(Texts::SentenceEnd).prepend(Text(SeatsSpokenText(names))) + turnSpokenText();
 }
 
-
 QString frmMain::resultSpokenText(const TableView& view) const
 {
     const std::array<std::string, 2> names = {lblPlayer[0]->text().toStdString(), lblPlayer[1]->text().toStdString()};
     return Text(GameResultSpokenText(names, view.scores));
+}
+
+void frmMain::beginPlay()
+{
+    // The levels of the computer among the seats, each with random numbers
+    // of its own from the run's.
+    for (int seat = 0; seat < 2; ++seat) {
+        computers_[seat].reset();
+        if (const auto level = ComputerLevelOfId(game().state().seats[seat].playerId)) {
+            const auto seed = static_cast<std::uint64_t>(std::ldexp(run().random().nextUniform(), 53));
+            computers_[seat].emplace(*level, seed * 2 + static_cast<std::uint64_t>(seat));
+        }
+    }
+    computerMove_.reset();
+    presented();
+}
+
+int frmMain::ComputerPauseMs()
+{
+    bool given = false;
+    const int pause = qEnvironmentVariableIntValue("FLIPSTAKES_COMPUTER_PAUSE_MS", &given);
+    return given && pause >= 0 && pause <= 5000 ? pause : kComputerPauseMs;
+}
+
+const ComputerPlayer* frmMain::computerAt(int seat) const
+{
+    const auto& computer = computers_.at(static_cast<std::size_t>(seat));
+    return computer ? &*computer : nullptr;
+}
+
+bool frmMain::computerToMove() const
+{
+    const GameState& state = game().state();
+    return !state.gameOver && computerAt(state.currentPlayer == 2 ? 1 : 0);
+}
+
+void frmMain::computerStep()
+{
+    computerTimer->stop();
+    if (!computerToMove() || !isVisible() || run().hasEnded())
+        return;
+    // The computer waits while the person has a menu, a message box or
+    // another window open over the table.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        computerTimer->start(ComputerPauseMs());
+        return;
+    }
+    const int seat = game().state().currentPlayer == 2 ? 1 : 0;
+    if (!computerMove_) {
+        // Where it goes, first.
+        computerMove_ = computers_[seat]->decide(PublicTableOf(game().state()));
+        const bool stop = computerMove_->kind == Move::Kind::Stop;
+        focusFrame->showAround(stop ? static_cast<QWidget*>(imgEnd) : Image1.at(computerMove_->position));
+        computerTimer->start(ComputerPauseMs());
+        return;
+    }
+    const Move move = *std::exchange(computerMove_, std::nullopt);
+    computerMoving_ = seat;
+    play(move); // may end the game and close the window
+}
+
+void frmMain::moved(const Outcome& outcome)
+{
+    // Every seat at the table sees the card turned.
+    if (const auto seen = SeenCardOf(outcome)) {
+        for (auto& computer : computers_) {
+            if (computer)
+                computer->see(*seen);
+        }
+    }
+    const int seat = std::exchange(computerMoving_, -1);
+    if (seat < 0 || !computers_[seat])
+        return;
+    // What the computer did, before the total and any message box.
+    QtAnnouncer::announceNow(this, Text(ComputerMoveSpokenText(computers_[seat]->level(), outcome)));
+}
+
+void frmMain::presented()
+{
+    // The computer's turn goes on after its pause; the person's turn gives
+    // the frame back to the keyboard's focus.
+    if (computerToMove()) {
+        computerTimer->start(ComputerPauseMs());
+    } else {
+        computerTimer->stop();
+        focusFrame->followFocus();
+    }
 }

@@ -28,7 +28,7 @@ SelectionWindow::SelectionWindow(GameRun& run, Game& game, const Look& look, QWi
     : QDialog(parent)
     , run_(run)
     , game_(game)
-    , selection_(run.dataFolder(), run.settings(), game.seatCount(), game.lastSelectableId())
+    , selection_(run.dataFolder(), run.settings(), game.seatCount(), game.firstSelectableId(), game.lastSelectableId())
 {
     namespace L = frmSelectLayout;
     setWindowTitle(Tr(Texts::SelectionCaption));
