@@ -82,13 +82,15 @@ public:
         const GameSettings& settings);
 };
 
-// Deals the stride it is given: r = (k - 0.5) / 51 gives k = floor(r x 51) + 1.
+// Deals the stride it is given, the one-player game's re-deals included:
+// r = (k - 0.5) / 51 gives k = floor(r x 51) + 1.
 class FixedStride : public RandomSource {
 public:
     explicit FixedStride(int stride) : stride_(stride) {}
     void set(int stride) { stride_ = stride; }
     void seedFromClock() override {}
     double nextUniform() override { return (stride_ - 0.5) / 51.0; }
+    double uniformForSeed(std::int16_t) const override { return (stride_ - 0.5) / 51.0; }
 
 private:
     int stride_;
