@@ -3,6 +3,13 @@
 // move that ends the game has the seated players' records written before
 // anything it did is shown, so that a result once decided is on disk
 // whatever happens to the program while its messages show.
+//
+// The session of a run also keeps the game in progress (SavedGameFile.h):
+// after every move that changes the game, before anything the move did is
+// shown, the game as it now stands is written to the data folder, so that
+// no card is seen that a restart could turn back. The records are written
+// once, at the game's end, and the kept game is removed then, when the game
+// is left through タイトルに戻る, and when it is declined at the next start.
 
 #include "games/Game.h"
 #include "platform/AtomicFile.h"
@@ -10,24 +17,42 @@
 #include <string>
 #include <vector>
 
+struct GameSettings;
+struct SavedGame;
+
 struct PlayedMove {
     Outcome outcome;
-    std::vector<FailedWrite> failedWrites; // the records that could not be written
+    std::vector<FailedWrite> failedWrites; // the records (or the kept game) that could not be written
 };
 
 class GameSession {
 public:
+    // A session that writes the records at the game's end and keeps nothing
+    // else.
     GameSession(Game& game, std::string dataFolder);
+    // A session that also keeps the game in progress, with the card back and
+    // faces the settings name.
+    GameSession(Game& game, std::string dataFolder, const GameSettings& settings);
 
-    // Plays a move of the seat to move.
+    // Plays a move of the seat to move. A kept game that cannot be written is
+    // reported once, not again at each move while it keeps failing.
     PlayedMove play(Move move);
+    // The players leave the game through タイトルに戻る: nothing is stored,
+    // and the kept game is removed.
+    void abandon();
 
     Game& game() const { return game_; }
 
 private:
     Game& game_;
     std::string dataFolder_;
+    const GameSettings* settings_ = nullptr; // set when the session keeps the game
+    bool keepFailed_ = false;                // the last keeping failed
 };
+
+// The game in progress as it is kept: the game's state, its seats and the
+// back and faces the settings name.
+SavedGame SavedGameOf(const Game& game, const GameSettings& settings);
 
 // Writes the records of a game's seated players, together (both files of a
 // two-player game are written before either replaces the old one).

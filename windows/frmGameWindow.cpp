@@ -407,10 +407,10 @@ void frmGameWindow::imgEnd_Click()
 
 void frmGameWindow::mnuTitle_Click()
 {
-    // The game is left without storing anything.
+    // The game is left without storing anything, and is no longer kept.
     if (!AskYesNo(this, Tr(Texts::LeaveWithoutSaving)))
         return;
-    game_.abandon();
+    run_.session(game_).abandon();
     closeWindow(); // its Unload closes the sound and shows the main menu
 }
 

@@ -97,9 +97,12 @@ private:
 };
 
 // A fresh folder under /tmp, removed with everything in it at the end.
+// InMemory puts it in /dev/shm when that can be written, for tests that
+// save so often that flushes to a disk would take most of their time.
 class TempFolder {
 public:
-    TempFolder();
+    enum class Where { Temporary, InMemory };
+    explicit TempFolder(Where where = Where::Temporary);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
