@@ -18,28 +18,40 @@ PlayedMove GameSession::play(Move move)
 {
     // The result is written once, by the move that ends the game.
     const bool overBefore = game_.state().gameOver;
-    const GameState before = settings_ ? game_.state() : GameState{};
-    PlayedMove played{game_.play(move), {}};
+    PlayedMove played{game_.play(move), {}, this};
     if (played.outcome.gameOver && !overBefore) {
         played.failedWrites = StoreGameResult(game_, dataFolder_);
         // Only once the records hold the result: a crash before would leave
         // the game to be finished again.
-        if (settings_)
+        if (settings_) {
             RemoveSavedGame(dataFolder_);
-    } else if (settings_ && !game_.state().gameOver && game_.state() != before) {
-        const auto failed = WriteSavedGame(dataFolder_, SavedGameOf(game_, *settings_));
-        if (failed && !keepFailed_)
-            played.failedWrites.push_back(*failed);
-        keepFailed_ = failed.has_value();
+            kept_.reset();
+        }
     }
     return played;
+}
+
+std::optional<FailedWrite> GameSession::keep()
+{
+    if (!settings_ || game_.state().gameOver || (kept_ && *kept_ == game_.state()))
+        return std::nullopt;
+    auto failed = WriteSavedGame(dataFolder_, SavedGameOf(game_, *settings_));
+    if (failed) {
+        kept_.reset();
+        return std::exchange(keepFailed_, true) ? std::nullopt : failed;
+    }
+    kept_ = game_.state();
+    keepFailed_ = false;
+    return std::nullopt;
 }
 
 void GameSession::abandon()
 {
     game_.abandon();
-    if (settings_)
+    if (settings_) {
         RemoveSavedGame(dataFolder_);
+        kept_.reset();
+    }
 }
 
 SavedGame SavedGameOf(const Game& game, const GameSettings& settings)

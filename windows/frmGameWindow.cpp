@@ -352,8 +352,22 @@ void frmGameWindow::present(const PlayedMove& played)
     // A message box or the bonus panel waits for the player; the program may
     // end meanwhile (a logout), and then nothing more is shown.
     const QPointer<frmGameWindow> self(this);
+    // The game in progress is kept once the move's table is drawn, before
+    // anything opens over it, and again as each box closes: the card never
+    // waits for the disk.
+    std::vector<FailedWrite> failedWrites = played.failedWrites;
+    bool drawn = false;
+    auto keep = [&] {
+        if (!played.session || !played.session->keepsGame())
+            return;
+        if (!std::exchange(drawn, true))
+            repaint(); // the move's table is on the screen first
+        if (const auto failed = played.session->keep())
+            failedWrites.push_back(*failed);
+    };
     for (const OutcomeStep& step : outcome.steps) {
         showView(step.view);
+        keep();
         switch (step.notice.kind) {
         case Notice::Kind::None:
             break;
@@ -369,7 +383,7 @@ void frmGameWindow::present(const PlayedMove& played)
         if (!self || run_.hasEnded())
             return;
     }
-    for (const FailedWrite& failed : played.failedWrites) {
+    for (const FailedWrite& failed : failedWrites) {
         ShowMessage(this, Text(SaveFailedMessage(failed)));
         if (!self || run_.hasEnded())
             return;

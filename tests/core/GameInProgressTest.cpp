@@ -1,10 +1,10 @@
 // The game in progress kept by the run's session: after every move that
-// changes the game and before it is shown, the game as it stands is in the
-// data folder; the records are written once, at the end, when the kept game
-// goes; leaving through the menu drops it; and a game resumed from what was
-// kept, in a new run with random numbers of its own, ends with exactly the
-// records the same moves give without the interruption, the one-player
-// game's re-deals included.
+// changes the game, as the window keeps it once the move shows, the game as
+// it stands is in the data folder; the records are written once, at the
+// end, when the kept game goes; leaving through the menu drops it; and a
+// game resumed from what was kept, in a new run with random numbers of its
+// own, ends with exactly the records the same moves give without the
+// interruption, the one-player game's re-deals included.
 
 #include "TestSupport.h"
 
@@ -28,6 +28,15 @@ protected:
     }
 
     SavedGameRead kept() const { return ReadSavedGame(folder.path()); }
+    // A move played and shown as the window shows it: kept once it shows.
+    PlayedMove playShown(GameSession& session, Move move)
+    {
+        PlayedMove played = session.play(move);
+        EXPECT_EQ(played.session, &session);
+        if (const auto failed = session.keep())
+            played.failedWrites.push_back(*failed);
+        return played;
+    }
     bool playerFilesAsRegistered() const
     {
         return ReadFileBytes(PlayerFilePath(folder.path(), 0)) == registered[0]
@@ -45,7 +54,7 @@ TEST_F(GameInProgressTest, EveryMoveThatChangesTheGameIsKeptAndTheRecordsWaitFor
     EXPECT_EQ(kept().kind, SavedGameRead::Kind::NoGame) << "nothing is kept before the first move";
     for (Move move : {Move::turnCard(CardAt(S, 10)), Move::turnCard(CardAt(S, 5)), Move::stop(),
              Move::turnCard(CardAt(D, 10)), Move::turnCard(CardAt(D, 9)), Move::turnCard(CardAt(D, 5))}) {
-        const PlayedMove played = keeping.play(move);
+        const PlayedMove played = playShown(keeping, move);
         EXPECT_TRUE(played.failedWrites.empty());
         const SavedGameRead read = kept();
         ASSERT_EQ(read.kind, SavedGameRead::Kind::Read);
@@ -58,11 +67,12 @@ TEST_F(GameInProgressTest, EveryMoveThatChangesTheGameIsKeptAndTheRecordsWaitFor
 
     // A move that changes nothing writes nothing.
     std::filesystem::remove(SavedGameFilePath(folder.path()));
-    keeping.play(Move::turnCard(CardAt(S, 10))); // taken off by the stop
+    playShown(keeping, Move::turnCard(CardAt(S, 10))); // taken off by the stop
     EXPECT_EQ(kept().kind, SavedGameRead::Kind::NoGame);
 
-    // The last card: the records are written, and the kept game goes.
-    keeping.play(Move::turnCard(CardAt(S, 2)));
+    // The last card: the records are written, and the kept game goes, before
+    // anything is shown.
+    playShown(keeping, Move::turnCard(CardAt(S, 2)));
     for (int p = 1; p <= 52; ++p) {
         if (!state.board[p].faceUp)
             state.board[p].onTable = false;
@@ -71,6 +81,8 @@ TEST_F(GameInProgressTest, EveryMoveThatChangesTheGameIsKeptAndTheRecordsWaitFor
     ASSERT_TRUE(last.outcome.gameOver);
     EXPECT_TRUE(last.failedWrites.empty());
     EXPECT_EQ(kept().kind, SavedGameRead::Kind::NoGame);
+    EXPECT_FALSE(keeping.keep());
+    EXPECT_EQ(kept().kind, SavedGameRead::Kind::NoGame) << "a game over is never kept";
     EXPECT_EQ(ReadPlayerRecord(folder.path(), 0), state.seats[0]);
     EXPECT_EQ(ReadPlayerRecord(folder.path(), 1), state.seats[1]);
     EXPECT_EQ(state.seats[0].versusGames, 1);
@@ -80,7 +92,7 @@ TEST_F(GameInProgressTest, EveryMoveThatChangesTheGameIsKeptAndTheRecordsWaitFor
 TEST_F(GameInProgressTest, LeavingThroughTheMenuDropsTheKeptGameAndWritesNoRecord)
 {
     startTwoPlayerGame();
-    keeping.play(Move::turnCard(CardAt(S, 10)));
+    playShown(keeping, Move::turnCard(CardAt(S, 10)));
     ASSERT_EQ(kept().kind, SavedGameRead::Kind::Read);
     keeping.abandon();
     EXPECT_EQ(kept().kind, SavedGameRead::Kind::NoGame);
@@ -88,7 +100,7 @@ TEST_F(GameInProgressTest, LeavingThroughTheMenuDropsTheKeptGameAndWritesNoRecor
     EXPECT_FALSE(state.board[CardAt(S, 10)].faceUp) << "the next game's table is dealt";
 
     startOnePlayerGame();
-    keepingOne.play(Move::turnCard(CardAt(S, 10)));
+    playShown(keepingOne, Move::turnCard(CardAt(S, 10)));
     ASSERT_EQ(kept().kind, SavedGameRead::Kind::Read);
     EXPECT_EQ(kept().game.seatCount, 1);
     keepingOne.abandon();
@@ -102,17 +114,17 @@ TEST_F(GameInProgressTest, AGameThatCannotBeKeptIsReportedOnceUntilItCanBeAgain)
     std::filesystem::create_directory(path); // a folder in the file's place
     std::vector<std::size_t> reported;
     for (int p : {CardAt(S, 2), CardAt(S, 3), CardAt(S, 4)})
-        reported.push_back(keeping.play(Move::turnCard(p)).failedWrites.size());
+        reported.push_back(playShown(keeping, Move::turnCard(p)).failedWrites.size());
     EXPECT_EQ(reported, (std::vector<std::size_t>{1, 0, 0}));
-    const PlayedMove stop = keeping.play(Move::stop());
+    const PlayedMove stop = playShown(keeping, Move::stop());
     ASSERT_TRUE(stop.failedWrites.empty());
 
     std::filesystem::remove(path);
-    EXPECT_TRUE(keeping.play(Move::turnCard(CardAt(S, 5))).failedWrites.empty());
+    EXPECT_TRUE(playShown(keeping, Move::turnCard(CardAt(S, 5))).failedWrites.empty());
     EXPECT_EQ(kept().kind, SavedGameRead::Kind::Read);
     std::filesystem::remove(path);
     std::filesystem::create_directory(path);
-    const PlayedMove again = keeping.play(Move::turnCard(CardAt(S, 6)));
+    const PlayedMove again = playShown(keeping, Move::turnCard(CardAt(S, 6)));
     ASSERT_EQ(again.failedWrites.size(), 1u) << "failing again after a success is told again";
     EXPECT_EQ(again.failedWrites[0].path, path);
     EXPECT_TRUE(playerFilesAsRegistered());
@@ -202,8 +214,10 @@ TEST_F(GameInProgressTest, AResumedGameEndsWithTheRecordsOfTheSameMovesUninterru
             GameSession session(cut, data.path(), settings);
             // Half-way, or after the first move that changes the game.
             std::size_t cutAfter = 0;
-            while (kind.fewCardsLeft ? cut.state() == start : cutAfter < moves.size() / 2)
+            while (kind.fewCardsLeft ? cut.state() == start : cutAfter < moves.size() / 2) {
                 session.play(moves[cutAfter++]);
+                session.keep();
+            }
             const SavedGameRead read = ReadSavedGame(data.path());
             ASSERT_EQ(read.kind, SavedGameRead::Kind::Read);
             ASSERT_EQ(read.game.state, cut.state());
@@ -217,6 +231,7 @@ TEST_F(GameInProgressTest, AResumedGameEndsWithTheRecordsOfTheSameMovesUninterru
             for (std::size_t i = cutAfter; i < moves.size(); ++i) {
                 const bool cardsLeft = CardsLeftOnTable(resumed.state().board);
                 resumedSession.play(moves[i]);
+                resumedSession.keep();
                 const Board& board = resumed.state().board;
                 int onTable = 0;
                 for (int p = 1; p <= 52; ++p)

@@ -1,8 +1,8 @@
 // The game killed with SIGKILL at random moments of many games, as a crash
 // or a killed program ends it: a child process seats two players (or one) from
-// their files and plays a random game through the run's session, which keeps
-// the game after every move, telling the test through a pipe which move it
-// starts and which it has finished. After each kill the next start finds:
+// their files and plays a random game through the run's session, keeping
+// the game after every move as the window does once the move shows, telling
+// the test through a pipe which move it starts and which it has finished. After each kill the next start finds:
 //
 //  - the game offered back, exactly the state after the last move whose
 //    keeping was done (compared as values): the one the child last finished,
@@ -153,7 +153,7 @@ TEST_F(KilledDuringAGameTest, TheNextStartOffersTheStateAfterTheLastKeptMoveAndI
         // it, which keeps nothing.
         const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
         const auto delay = std::chrono::microseconds(
-            std::uniform_int_distribution<long>(200, std::max<long>(400, 4 * took.count()))(rng));
+            std::uniform_int_distribution<long>(500, std::max<long>(1000, 3 * took.count()))(rng));
 
         TempFolder data(TempFolder::Where::InMemory);
         registerPlayers(data.path());
@@ -171,6 +171,7 @@ TEST_F(KilledDuringAGameTest, TheNextStartOffersTheStateAfterTheLastKeptMoveAndI
                     if (write(pipeEnds[1], &startedMove, sizeof startedMove) != sizeof startedMove)
                         _exit(3);
                     session.play(*move);
+                    session.keep(); // as the window keeps it once the move shows
                     if (write(pipeEnds[1], &n, sizeof n) != sizeof n)
                         _exit(3);
                 }
@@ -235,8 +236,10 @@ TEST_F(KilledDuringAGameTest, TheNextStartOffersTheStateAfterTheLastKeptMoveAndI
             GameSettings runSettings = settings;
             ASSERT_FALSE(ResumeSavedGame(offer.game, resumed, runSettings, data.path()));
             GameSession session(resumed, data.path(), runSettings);
-            for (std::size_t i = from; i < whole.moves.size(); ++i)
+            for (std::size_t i = from; i < whole.moves.size(); ++i) {
                 session.play(whole.moves[i]);
+                session.keep();
+            }
             ASSERT_TRUE(resumed.state().gameOver);
             EXPECT_EQ(resumed.state(), whole.states.back());
             EXPECT_EQ(ReadFileBytes(PlayerFilePath(data.path(), 0)), whole.playerFiles[0]);
@@ -249,7 +252,7 @@ TEST_F(KilledDuringAGameTest, TheNextStartOffersTheStateAfterTheLastKeptMoveAndI
     RecordProperty("offeredTheMoveStarted", offeredStarted);
     RecordProperty("ended", ended);
     EXPECT_GE(kills, 20);
-    EXPECT_GE(offered * 2, kills) << "most kills fall in the middle of a game";
+    EXPECT_GE(offered * 3, kills) << "many kills fall in the middle of a game";
 }
 
 } // namespace

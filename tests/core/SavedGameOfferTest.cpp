@@ -30,11 +30,11 @@ protected:
     {
         startTwoPlayerGame("あきら", "ゆう");
         GameSession session(twoPlayer, folder.path(), settings);
-        for (int p : {CardAt(S, 10), CardAt(S, 9)})
-            session.play(Move::turnCard(p));
-        session.play(Move::stop());
-        for (int p : {CardAt(H, 10), CardAt(H, 2)})
-            session.play(Move::turnCard(p));
+        for (Move move : {Move::turnCard(CardAt(S, 10)), Move::turnCard(CardAt(S, 9)), Move::stop(),
+                 Move::turnCard(CardAt(H, 10)), Move::turnCard(CardAt(H, 2))}) {
+            session.play(move);
+            session.keep();
+        }
         const SavedGameRead read = ReadSavedGame(folder.path());
         EXPECT_EQ(read.kind, SavedGameRead::Kind::Read);
         return read.game;

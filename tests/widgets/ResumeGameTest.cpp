@@ -162,6 +162,38 @@ TEST_F(ResumeGameTest, AGameCutOffOpensAgainExactlyAsItWasAndEndsWithTheRecordsW
     EXPECT_EQ(modal.dialogsOpened, std::vector<std::string>{"frmSelect"});
 }
 
+// Answers as the script does, and reads the kept game whenever a message
+// box opens.
+class KeptAtEachMessage : public ModalScript {
+public:
+    explicit KeptAtEachMessage(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
+    void message(const QString& text) override
+    {
+        kept.push_back(ReadSavedGame(dataFolder_));
+        ModalScript::message(text);
+    }
+    std::vector<SavedGameRead> kept;
+
+private:
+    std::string dataFolder_;
+};
+
+TEST_F(ResumeGameTest, TheGameIsKeptOnceTheMoveShowsAndBeforeAMessageOpensOverIt)
+{
+    frmMain& window = startTwoPlayerGame();
+    KeptAtEachMessage answerer(folder.path());
+    window.Image1_Click(CardAt(S, 10));
+    EXPECT_TRUE(kept()) << "a card turned";
+    EXPECT_EQ(ReadSavedGame(folder.path()).game.state, state());
+    window.Image1_Click(CardAt(S, 9));
+    window.Image1_Click(CardAt(S, 5)); // 24: a bust
+    ASSERT_EQ(answerer.kept.size(), 1u);
+    ASSERT_EQ(answerer.kept[0].kind, SavedGameRead::Kind::Read);
+    EXPECT_EQ(answerer.kept[0].game.state, state()) << "the bust is kept before its message shows";
+    EXPECT_EQ(state().currentPlayer, 2);
+    EXPECT_TRUE(playerFilesAsRegistered());
+}
+
 TEST_F(ResumeGameTest, TheCloseBoxAndTheMenusEndLeaveTheGameForTheNextStart)
 {
     frmMain& window = playThreeCardsOfATurn();
