@@ -151,7 +151,8 @@ TEST_F(KilledDuringAGameTest, TheNextStartOffersTheStateAfterTheLastKeptMoveAndI
         // The kill falls anywhere in the game, its end included: keeping the
         // game after every move makes the child slower than the run without
         // it, which keeps nothing.
-        const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+        const auto took
+            = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
         const auto delay = std::chrono::microseconds(
             std::uniform_int_distribution<long>(500, std::max<long>(1000, 3 * took.count()))(rng));
 

@@ -10,6 +10,8 @@
 #include "shell/SavedGameOffer.h"
 
 #include <filesystem>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -147,7 +149,8 @@ TEST_F(SavedGameOfferTest, AKeptGameThatCannotGoOnIsSetAsideWithAMessageAndNothi
         EXPECT_EQ(offer.kind, SavedGameOffer::Kind::SetAside);
         EXPECT_EQ(offer.message, c.message);
         // The file lies under its new name with its bytes; nothing else changed.
-        const std::string movedTo = n == 1 ? "Flipstakes.sav.unreadable" : "Flipstakes.sav.unreadable." + std::to_string(n);
+        const std::string movedTo
+            = n == 1 ? "Flipstakes.sav.unreadable" : "Flipstakes.sav.unreadable." + std::to_string(n);
         before.erase("Flipstakes.sav");
         before[movedTo] = bytes;
         EXPECT_EQ(filesOnDisk(), before);

@@ -16,7 +16,9 @@
 #include <QImage>
 #include <QLabel>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -248,7 +250,8 @@ TEST_F(ResumeGameTest, LeavingThroughTheMenuDropsTheGameAndAnsweringNoKeepsIt)
     DeleteClosedWindows();
     EXPECT_FALSE(kept());
     EXPECT_TRUE(playerFilesAsRegistered());
-    EXPECT_EQ(filesOnDisk(), (std::vector<std::string>{"Flipstakes.tdf", "Flipstakes0.tsd", "Flipstakes1.tsd", "card", "sound"}));
+    EXPECT_EQ(filesOnDisk(),
+        (std::vector<std::string>{"Flipstakes.tdf", "Flipstakes0.tsd", "Flipstakes1.tsd", "card", "sound"}));
     modal.said.clear();
     pressStart();
     EXPECT_TRUE(modal.said.empty()) << "nothing to offer";
