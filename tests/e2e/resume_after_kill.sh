@@ -9,15 +9,18 @@
 # whether to go on, and はい opens the game window exactly as it was: the
 # same picture, pixel for pixel, as before the kill, with the three cards
 # face up, their total and the scores where the fresh table showed backs and
-# zeros. The game is then played to its end, one card a turn, and both
-# player files hold the one game, counted once; the game in progress is
-# gone. ＥＸＩＴ ends the program with 0.
+# zeros. Ended then by SIGTERM (a logout), SIGHUP and SIGINT (Ctrl+C), one
+# after the other, the program leaves the kept game as it was and its lock
+# goes, and each next start offers the game again. The game is then played
+# to its end, one card a turn, and both player files hold the one game,
+# counted once; the game in progress is gone. ＥＸＩＴ ends the program with
+# 0.
 #
 # Usage: resume_after_kill.sh PROGRAM CARD_FOLDER SOUND_FOLDER
 #
 # Needs Xvfb, xdotool and ImageMagick (tools/setup.sh --tests installs them).
 # Each step waits a bounded time and a failure names the step; the whole run
-# ends itself within 150 s (about 30 s on an idle machine). Set FLIPSTAKES_E2E_KEEP=1 to keep the folder and
+# ends itself within 200 s (about 40 s on an idle machine). Set FLIPSTAKES_E2E_KEEP=1 to keep the folder and
 # its screenshots.
 
 if [ $# -ne 3 ]; then
@@ -29,7 +32,7 @@ card_folder=$2
 sound_folder=$3
 
 . "$(dirname "$0")/../support/x_session.sh"
-session_begin 150
+session_begin 200
 need_tools Xvfb xdotool import compare convert
 [ -x "$program_file" ] || fail "no program at $program_file (build it first)"
 
@@ -72,7 +75,8 @@ score_box() { # seat
 
 start_program() {
     step="starting the program"
-    (cd "$folder" && exec env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+    # SIGINT as a terminal sends it: a background job would ignore it.
+    (cd "$folder" && exec env --default-signal=INT QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
         DBUS_SESSION_BUS_ADDRESS=disabled: FLIPSTAKES_DEAL_STRIDE=1 ./flipstakes) \
         >>"$work/program.log" 2>&1 &
     game_pid=$!
@@ -165,6 +169,23 @@ done
 [ "$(differing fresh.png after.png "$(score_box 1)")" -gt 0 ] || fail "Ken's score shows 0"
 [ "$(differing fresh.png after.png "$(cell_box 5 0)")" = 0 ] || fail "a card never turned does not show its back"
 echo "the game window shows the three cards, their total and the scores as before the kill"
+
+for signal in TERM HUP INT; do
+    step="ending the program with SIG$signal"
+    kill -"$signal" "$game_pid"
+    wait "$game_pid"
+    status=$?
+    game_pid=""
+    [ "$status" -eq $(( 128 + $(kill -l "$signal") )) ] || fail "the program ended with $status, not by SIG$signal"
+    [ -e "$folder/Flipstakes.lock" ] && fail "the lock stayed after SIG$signal"
+    cmp -s "$folder/Flipstakes.sav" "$work/kept-at-the-kill.sav" || fail "SIG$signal changed or took the kept game"
+    start_program
+    step="ＳＴＡＲＴ after SIG$signal asks whether to go on; はい"
+    keys_in "$menu_window" Return
+    answer_box 10
+    find_game_window
+done
+echo "SIGTERM, SIGHUP and SIGINT each left the game for the next start"
 
 step="playing the game to its end, one card a turn"
 # The stop takes the three cards; each of the 48 cards left is then turned
