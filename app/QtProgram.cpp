@@ -17,8 +17,8 @@ QtProgram::QtProgram(std::string programFolder, std::unique_ptr<RandomSource> ra
     , random_(random ? std::move(random) : DealSourceFromEnvironment())
     , twoPlayerGame_(deck_, *random_)
     , onePlayerGame_(deck_, *random_)
-    , twoPlayerSession_(twoPlayerGame_, dataFolder_)
-    , onePlayerSession_(onePlayerGame_, dataFolder_)
+    , twoPlayerSession_(twoPlayerGame_, dataFolder_, settings_)
+    , onePlayerSession_(onePlayerGame_, dataFolder_, settings_)
 {
 }
 

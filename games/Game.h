@@ -40,6 +40,10 @@ public:
     virtual std::string facePath(const Card& card, const std::string& programFolder,
         const std::string& cardFolder) const = 0;
 
+    // A game kept from an earlier run goes on: the game takes its state as
+    // it was kept, table, turn, scores and seats.
+    virtual void resume(const GameState& state) = 0;
+
     // The players leave the game through タイトルに戻る: nothing is stored,
     // and a game that deals the next game's table now does so.
     virtual void abandon() = 0;

@@ -36,6 +36,7 @@ public:
     void seatPlayers(const std::array<PlayerRecord, 2>& seats) override;
     std::string facePath(const Card& card, const std::string& programFolder,
         const std::string& cardFolder) const override;
+    void resume(const GameState& state) override { state_ = state; }
     void abandon() override;
     bool exitWritesSettings() const override { return true; }
 

@@ -216,6 +216,15 @@ inline constexpr CatalogueText StaffCaption{"Staff", QT_TRANSLATE_NOOP("Staff", 
 inline constexpr CatalogueText Credits{"Staff", QT_TRANSLATE_NOOP("Staff", "Flipstakes スタッフ\nプログラム Quillorne\nグラフィック Quillorne\n効果音 Quillorne\n企画 Quillorne\nテストプレイヤー Quillorne\nThank you for playing!\nPresented by Quillorne")};
 inline constexpr CatalogueText AlreadyRunning{"Run", QT_TRANSLATE_NOOP("Run", "Flipstakes はすでに起動しています。")};
 
+// The game in progress, kept for the next start: the question that offers
+// it back, and why a kept game that cannot go on was set aside.
+inline constexpr CatalogueText ResumeTwoPlayerGame{"Resume", QT_TRANSLATE_NOOP("Resume", "途中のゲームがあります（%1 %2点、%3 %4点）。続きをしますか？")};
+inline constexpr CatalogueText ResumeOnePlayerGame{"Resume", QT_TRANSLATE_NOOP("Resume", "途中の一人用のゲームがあります（%1 %2点、残りライフ %3）。続きをしますか？")};
+inline constexpr CatalogueText SavedGameUnreadable{"Resume", QT_TRANSLATE_NOOP("Resume", "途中のゲーム「%1」は読めないファイルだったため、続けられません。同じフォルダに「%2」という名前で残しました。")};
+inline constexpr CatalogueText SavedGameNewer{"Resume", QT_TRANSLATE_NOOP("Resume", "途中のゲーム「%1」は新しい版の Flipstakes で保存されたため、続けられません。同じフォルダに「%2」という名前で残しました。")};
+inline constexpr CatalogueText SavedGamePlayerGone{"Resume", QT_TRANSLATE_NOOP("Resume", "途中のゲーム「%1」は ID %3 のプレイヤーのファイルが読めないため、続けられません。同じフォルダに「%2」という名前で残しました。")};
+inline constexpr CatalogueText SavedGameStuck{"Resume", QT_TRANSLATE_NOOP("Resume", "途中のゲーム「%1」は続けられませんが、別の名前で残せませんでした。")};
+
 // A file that could not be written, and why.
 inline constexpr CatalogueText SaveFailed{"Files", QT_TRANSLATE_NOOP("Files", "「%1」に書き込めなかったため、保存できませんでした。%2")};
 inline constexpr CatalogueText DiskFull{"Files", QT_TRANSLATE_NOOP("Files", "（ディスクがいっぱいです）")};

@@ -4,7 +4,9 @@
 # program does), so the ratio holds on a busy machine:
 #
 #  - a deal onto frmMain and a card turn, each with its repaint, in the
-#    program (flipstakes_benchmark; the picture cache warm);
+#    program (flipstakes_benchmark; the picture cache warm), the turn once
+#    as the program plays it, keeping the game in progress in the data
+#    folder, and once without keeping it;
 #  - the time from starting the program to its first window mapped on the
 #    screen: the title for flipstakes, the window for the bare one;
 #  - the resident memory (VmRSS) with the main menu shown, after the title

@@ -390,7 +390,16 @@ void frmGameWindow::present(const PlayedMove& played)
         }
         }
     }
-    for (const FailedWrite& failed : played.failedWrites)
+    // The game in progress is kept once the move's first table is drawn,
+    // before anything opens over it: the card never waits for the disk.
+    std::vector<FailedWrite> failedWrites = played.failedWrites;
+    if (played.session && played.session->keepsGame() && !outcome.steps.empty()) {
+        showView(outcome.steps.front().view);
+        repaint();
+        if (const auto failed = played.session->keep())
+            failedWrites.push_back(*failed);
+    }
+    for (const FailedWrite& failed : failedWrites)
         chain.addMessage(Text(SaveFailedMessage(failed)), {}, [this, view = outcome.finalView()] { showView(view); });
     // The program may end while a message box waits (a logout): then
     // nothing more is shown.
@@ -444,10 +453,10 @@ void frmGameWindow::imgEnd_Click()
 
 void frmGameWindow::mnuTitle_Click()
 {
-    // The game is left without storing anything.
+    // The game is left without storing anything, and is no longer kept.
     if (!AskYesNo(this, Tr(Texts::LeaveWithoutSaving)))
         return;
-    game_.abandon();
+    run_.session(game_).abandon();
     closeWindow(); // its Unload closes the sound and shows the main menu
 }
 

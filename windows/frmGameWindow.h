@@ -64,7 +64,9 @@ public:
     // the table at each step, and the message box or bonus panel that opens
     // over it. A move that ends the game closes the window afterwards.
     void play(Move move);
-    // Shows what a move did.
+    // Shows what a move did; the session that played it keeps the game in
+    // progress once the move's table is drawn, before anything opens over
+    // it, and again as each box closes.
     void present(const PlayedMove& played);
     // The end of a game: the window closes (and the main menu comes back
     // through the window's Unload).
