@@ -8,6 +8,11 @@
 // Runs on the platform it is given (tools/benchmark.sh runs it under Xvfb),
 // in a program folder of its own under /tmp with the card pictures and the
 // sound linked from the source tree. Every message box is answered at once.
+//
+// Under callgrind, only the timed parts are counted, and the counts are
+// written after the deals and after the turns, each as a part of its own:
+//
+//   valgrind --tool=callgrind --collect-atstart=no flipstakes_benchmark 100
 
 #include "NobodyAnswers.h"
 #include "ScratchProgramFolder.h"
@@ -23,6 +28,12 @@
 #include <QDir>
 
 #include <malloc.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -118,16 +129,21 @@ int main(int argc, char* argv[])
 
         for (int run = 0; run < runs; ++run) {
             auto start = Clock::now();
+            CALLGRIND_TOGGLE_COLLECT;
             deal(window);
+            CALLGRIND_TOGGLE_COLLECT;
             const double procedure = MillisecondsSince(start);
             auto painted = Clock::now();
+            CALLGRIND_TOGGLE_COLLECT;
             window.repaint();
+            CALLGRIND_TOGGLE_COLLECT;
             const double repaint = MillisecondsSince(painted);
             deals.total.push_back(MillisecondsSince(start));
             deals.procedure.push_back(procedure);
             deals.repaint.push_back(repaint);
             QApplication::processEvents();
         }
+        CALLGRIND_DUMP_STATS_AT("deal with its repaint");
 
         // The first card of a fresh deal: a face-down card, never a bust or a 21.
         for (int run = 0; run < runs; ++run) {
@@ -136,16 +152,21 @@ int main(int argc, char* argv[])
             QApplication::processEvents();
             const int position = 1 + (run * 19) % 52;
             auto start = Clock::now();
+            CALLGRIND_TOGGLE_COLLECT;
             window.Image1_Click(position);
+            CALLGRIND_TOGGLE_COLLECT;
             const double procedure = MillisecondsSince(start);
             auto painted = Clock::now();
+            CALLGRIND_TOGGLE_COLLECT;
             window.repaint();
+            CALLGRIND_TOGGLE_COLLECT;
             const double repaint = MillisecondsSince(painted);
             turns.total.push_back(MillisecondsSince(start));
             turns.procedure.push_back(procedure);
             turns.repaint.push_back(repaint);
             QApplication::processEvents();
         }
+        CALLGRIND_DUMP_STATS_AT("card turn with its repaint");
         if (DecodedPictureCount() != decodedWarm)
             std::printf("note: %d pictures decoded during the timed runs\n", DecodedPictureCount() - decodedWarm);
     }
