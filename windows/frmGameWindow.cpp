@@ -327,15 +327,18 @@ void frmGameWindow::showCell(int position, const Card& card)
 
 void frmGameWindow::showPoint(const std::string& text)
 {
-    if (lblPoint->text() == Text(text) && spokenTotal_ == text)
+    const QString shown = Text(text);
+    if (lblPoint->text() == shown && spokenTotal_ == text)
         return;
-    lblPoint->setText(Text(text));
+    lblPoint->setText(shown);
     QtAnnouncer::setAccessibleName(lblPoint, Text(CardTotalSpokenName(text)));
     // A card turned: the player hears the new total after the card's name,
     // before the message box of a bust or a 21. A total back at 0 starts a
-    // turn, which the turn's announcement tells.
+    // turn, which the turn's announcement tells. (Its words are made only
+    // while a screen reader listens: made on every card for nobody, they
+    // took a tenth of the turn's procedure.)
     if (text != spokenTotal_ && text != "0")
-        QtAnnouncer::announceNow(this, Text(CardTotalSpokenText(text)), kTurnTopic);
+        QtAnnouncer::announceNow(this, [&text] { return Text(CardTotalSpokenText(text)); }, kTurnTopic);
     spokenTotal_ = text;
 }
 
