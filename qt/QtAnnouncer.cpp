@@ -256,6 +256,13 @@ void QtAnnouncer::announceNow(QWidget* where, const QString& text, const QString
     announce(where, text, topic);
 }
 
+void QtAnnouncer::announceNow(QWidget* where, const std::function<QString()>& text, const QString& topic)
+{
+    if (!where || !text || !QAccessible::isActive())
+        return;
+    announceNow(where, text(), topic);
+}
+
 void QtAnnouncer::setAccessibleName(QWidget* control, const QString& name)
 {
     if (!control || control->accessibleName() == name)

@@ -43,6 +43,9 @@ public:
     // caller opens next (Orca reads a message box after it); otherwise as
     // announce() does.
     static void announceNow(QWidget* where, const QString& text, const QString& topic = {});
+    // The same, with the text made at once, and only while a screen reader
+    // listens: a text made on every card turned is then not made for nobody.
+    static void announceNow(QWidget* where, const std::function<QString()>& text, const QString& topic);
 
     // Set a control's accessible name or description and tell the screen
     // reader the new text, which Orca speaks when the control has its focus

@@ -12,6 +12,11 @@
 // in a program folder of its own under /tmp with the card pictures and the
 // sound linked from the source tree, which is also the data folder the game
 // in progress is kept in. Every message box is answered at once.
+//
+// Under callgrind, only the timed parts are counted, and the counts are
+// written after the deals and after the turns, each as a part of its own:
+//
+//   valgrind --tool=callgrind --collect-atstart=no flipstakes_benchmark 100
 
 #include "NobodyAnswers.h"
 #include "ScratchProgramFolder.h"
@@ -28,6 +33,12 @@
 #include <QDir>
 
 #include <malloc.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -146,16 +157,21 @@ int main(int argc, char* argv[])
 
         for (int run = 0; run < runs; ++run) {
             auto start = Clock::now();
+            CALLGRIND_TOGGLE_COLLECT;
             deal(window);
+            CALLGRIND_TOGGLE_COLLECT;
             const double procedure = MillisecondsSince(start);
             auto painted = Clock::now();
+            CALLGRIND_TOGGLE_COLLECT;
             window.repaint();
+            CALLGRIND_TOGGLE_COLLECT;
             const double repaint = MillisecondsSince(painted);
             deals.total.push_back(MillisecondsSince(start));
             deals.procedure.push_back(procedure);
             deals.repaint.push_back(repaint);
             QApplication::processEvents();
         }
+        CALLGRIND_DUMP_STATS_AT("deal with its repaint");
 
         // The first card of a fresh deal: a face-down card, never a bust or a
         // 21. As the program plays it (the click, through the run's session,
@@ -172,13 +188,17 @@ int main(int argc, char* argv[])
             const bool kept = run % 2 == 0;
             window.Image1[position]->installEventFilter(&cellPainted);
             auto start = Clock::now();
+            CALLGRIND_TOGGLE_COLLECT;
             if (kept)
                 window.Image1_Click(position);
             else
                 window.present(notKeeping.play(Move::turnCard(position)));
+            CALLGRIND_TOGGLE_COLLECT;
             const double procedure = MillisecondsSince(start);
             auto painted = Clock::now();
+            CALLGRIND_TOGGLE_COLLECT;
             window.repaint();
+            CALLGRIND_TOGGLE_COLLECT;
             const double repaint = MillisecondsSince(painted);
             window.Image1[position]->removeEventFilter(&cellPainted);
             Samples& samples = kept ? turns : turnsNotKept;
@@ -189,6 +209,7 @@ int main(int argc, char* argv[])
                 .push_back(std::chrono::duration<double, std::milli>(cellPainted.painted - start).count());
             QApplication::processEvents();
         }
+        CALLGRIND_DUMP_STATS_AT("card turn with its repaint");
         if (DecodedPictureCount() != decodedWarm)
             std::printf("note: %d pictures decoded during the timed runs\n", DecodedPictureCount() - decodedWarm);
     }

@@ -328,9 +328,10 @@ void frmGameWindow::showCell(int position, const Card& card)
 
 void frmGameWindow::showPoint(const std::string& text)
 {
-    if (lblPoint->text() == Text(text))
+    const QString shown = Text(text);
+    if (lblPoint->text() == shown)
         return;
-    lblPoint->setText(Text(text));
+    lblPoint->setText(shown);
     QtAnnouncer::setAccessibleName(lblPoint, Text(CardTotalSpokenName(text)));
 }
 
@@ -360,7 +361,11 @@ void frmGameWindow::present(const PlayedMove& played)
     const auto showTurnedCard = [this, turned = outcome.turned](const TableView& view) {
         showView(view);
         if (turned)
-            QtAnnouncer::announceNow(this, Text(CardTotalSpokenText(std::to_string(view.cardTotal))), kTurnTopic);
+            // Its words are made only while a screen reader listens: made
+            // on every card for nobody, they took a tenth of the turn.
+            QtAnnouncer::announceNow(
+                this, [total = view.cardTotal] { return Text(CardTotalSpokenText(std::to_string(total))); },
+                kTurnTopic);
     };
     bool first = true;
     for (const OutcomeStep& step : outcome.steps) {

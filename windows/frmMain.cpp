@@ -63,11 +63,22 @@ frmMain::frmMain(GameRun& run, Game& game)
 void frmMain::ShowScores(const TableView& view)
 {
     showPoint(std::to_string(view.cardTotal));
-    for (int seat = 0; seat < 2; ++seat)
-        lblScore1[seat]->setText(Text(std::to_string(view.scores[seat])));
+    // A card turned without a bust or a 21 leaves both scores and the player
+    // to move as they were: what a screen reader hears of the names and
+    // scores is made again only when one of them has changed (making it on
+    // every card took a third of the turn's procedure).
+    bool scoresChanged = false;
+    for (int seat = 0; seat < 2; ++seat) {
+        const QString score = Text(std::to_string(view.scores[seat]));
+        if (lblScore1[seat]->text() != score) {
+            lblScore1[seat]->setText(score);
+            scoresChanged = true;
+        }
+    }
     if (view.seatToMove != seatToMove_)
-        showPlayerToMove(view.seatToMove);
-    showSpokenNames();
+        showPlayerToMove(view.seatToMove); // says the names and scores again
+    else if (scoresChanged)
+        showSpokenNames();
 }
 
 void frmMain::showPlayerToMove(int seat)

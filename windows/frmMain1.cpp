@@ -50,8 +50,15 @@ frmMain1::frmMain1(GameRun& run, Game& game)
 void frmMain1::ShowOnePlayerScores(const TableView& view)
 {
     showPoint(std::to_string(view.cardTotal));
-    lblScore1->setText(Text(std::to_string(view.scores[0])));
-    lblLife->setText(Text(std::to_string(view.lives)));
+    // A card turned without a bust, a stop or a 21 leaves the score and the
+    // lives as they were: what a screen reader hears of them is made again
+    // only when one has changed.
+    const QString score = Text(std::to_string(view.scores[0]));
+    const QString lives = Text(std::to_string(view.lives));
+    if (lblScore1->text() == score && lblLife->text() == lives)
+        return;
+    lblScore1->setText(score);
+    lblLife->setText(lives);
     showSpokenNames();
 }
 
