@@ -1,5 +1,7 @@
 #include "shell/SaveFailedMessage.h"
 
+#include "platform/TextEncoding.h"
+
 #include <cerrno>
 
 std::string SaveFailedReason(int errorNumber)
@@ -24,5 +26,5 @@ std::string SaveFailedReason(int errorNumber)
 
 std::string SaveFailedMessage(const std::string& path, int errorNumber)
 {
-    return "「" + path + "」に書き込めなかったため、保存できませんでした。" + SaveFailedReason(errorNumber);
+    return "「" + ShownPath(path) + "」に書き込めなかったため、保存できませんでした。" + SaveFailedReason(errorNumber);
 }
