@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
         std::error_code ignored;
         executableFolder = std::filesystem::current_path(ignored).native();
     }
-    const GameCopy copy = FindGameCopy(executableFolder, FLIPSTAKES_INSTALLED_DATA);
+    const GameCopy copy = FindGameCopy(executableFolder, FLIPSTAKES_INSTALLED_DATA, FLIPSTAKES_BUILT_FOR_THE_SYSTEM);
 
     // --help and --version before Qt, which would need a display.
     if (const CommandLine command = ReadCommandLine(argc, argv); command.request != CommandLineRequest::Play) {
