@@ -8,9 +8,11 @@
 #include <fstream>
 #include <sstream>
 
-TempFolder::TempFolder()
+TempFolder::TempFolder() : TempFolder(std::filesystem::temp_directory_path().string()) {}
+
+TempFolder::TempFolder(const std::string& parent)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "flipstakes-test-XXXXXX").string();
+    std::string pattern = (std::filesystem::path(parent) / "flipstakes-test-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a temporary folder");
     path_ = pattern;

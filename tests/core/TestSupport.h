@@ -189,6 +189,8 @@ struct DiskGame {
 class TempFolder {
 public:
     TempFolder();
+    // A folder made in parent instead of the system's temporary folder.
+    explicit TempFolder(const std::string& parent);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
