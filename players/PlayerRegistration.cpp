@@ -66,8 +66,13 @@ bool RegisterPlayer(GameContext& game, const std::string& name)
     if (!WritePlayerRecord(game, record))
         return false;
     s.browsedRecord = record;
-    if (s.browsedId == s.settings.nextPlayerId)
+    // The next ID moves past the one just registered, also from below it:
+    // a settings file may hold a negative next ID, which would otherwise
+    // keep paging at ID 0 for the whole run.
+    if (s.browsedId >= s.settings.nextPlayerId) {
+        s.settings.nextPlayerId = s.browsedId;
         AddCapped(s.settings.nextPlayerId, 1);
+    }
     SaveSettings(game);
     return true;
 }

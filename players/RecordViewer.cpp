@@ -58,7 +58,8 @@ void RecordViewer::back()
 void RecordViewer::next()
 {
     GameState& s = game_.state;
-    if (s.browsedId == s.settings.nextPlayerId)
+    // Never past the next ID, not even when the settings hold one below 0.
+    if (s.browsedId >= s.settings.nextPlayerId)
         return;
     s.browsedId = static_cast<std::int16_t>(s.browsedId + 1);
     step();

@@ -64,7 +64,7 @@ public:
 
     void load(); // Form_Load: ID 0
     void back(); // ≪: one ID down, unless at 0
-    void next(); // ≫: one ID up, unless at nextPlayerId
+    void next(); // ≫: one ID up, unless at nextPlayerId (or past it)
 
     const RecordView& view() const { return view_; }
 

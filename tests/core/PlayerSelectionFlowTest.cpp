@@ -5,6 +5,7 @@
 
 #include "players/PlayerRegistration.h"
 #include "players/PlayerSelection.h"
+#include "players/RecordViewer.h"
 
 namespace {
 
@@ -76,6 +77,37 @@ TEST_F(PlayerSelectionFlowTest, PagingStopsAtZeroAndAtNextPlayerId)
     selection.next();
     EXPECT_EQ(state.browsedId, 2) << "no paging past nextPlayerId";
     EXPECT_EQ(selection.view(), noPlayer("2"));
+}
+
+TEST_F(PlayerSelectionFlowTest, ANegativeNextIdInTheSettingsStillSeatsTwoNewPlayers)
+{
+    // A settings file that reads, with a next ID below 0, and no player yet.
+    WriteFileBytes(folder.path() + "/Flipstakes.tdf", "\"/a/ura1.gif\",\"/a/\",-4\r\n");
+    LoadSettings(game);
+    ASSERT_EQ(state.settings.nextPlayerId, -4);
+
+    // The record viewer pages nowhere past ID 0.
+    RecordViewer viewer(game);
+    viewer.load();
+    viewer.next();
+    EXPECT_EQ(state.browsedId, 0);
+
+    // ＳＴＡＲＴ: a player registered and seated at ID 0, then ≫ to ID 1.
+    PlayerSelection selection(game, twoPlayer);
+    selection.load();
+    ASSERT_TRUE(RegisterPlayer(game, "あきら"));
+    selection.showRegisteredPlayer();
+    EXPECT_FALSE(selection.select());
+    selection.next();
+    EXPECT_EQ(state.browsedId, 1) << "≫ reaches the next free ID";
+    EXPECT_EQ(selection.view(), noPlayer("1"));
+    ASSERT_TRUE(RegisterPlayer(game, "ゆう"));
+    selection.showRegisteredPlayer();
+    EXPECT_TRUE(selection.select()) << "the second seat starts the game";
+    EXPECT_EQ(state.seats[0].playerName, "あきら");
+    EXPECT_EQ(state.seats[1].playerName, "ゆう");
+    EXPECT_EQ(state.settings.nextPlayerId, 2);
+    EXPECT_EQ(ReadFileBytes(folder.path() + "/Flipstakes.tdf"), "\"/a/ura1.gif\",\"/a/\",2\r\n");
 }
 
 TEST_F(PlayerSelectionFlowTest, ThePlayerInSeatZeroCannotTakeSeatOne)
