@@ -306,19 +306,30 @@ NewFilesBatch::Result NewFilesBatch::finish(const std::function<void(int renamed
     for (const Pending& file : pending_)
         folders.insert(FolderOf(file.path));
     // One flush of each file system for the whole batch, where a flush of
-    // each file would cost a few milliseconds apiece.
-    bool flushed = true;
+    // each file would cost a few milliseconds apiece. Where the system
+    // refuses that call (a sandbox's filter, say), each file is flushed on
+    // its own; a file that cannot be is not put in place.
+    bool allFlushed = true;
     for (const std::string& folder : folders) {
         const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dirFd < 0 || syncfs(dirFd) != 0) {
-            Fail(&result.error, "cannot flush the files written into " + folder);
-            flushed = false;
-        }
+        if (dirFd < 0 || syncfs(dirFd) != 0)
+            allFlushed = false;
         if (dirFd >= 0)
             close(dirFd);
     }
+    std::vector<bool> flushed(pending_.size(), allFlushed);
+    for (std::size_t i = 0; !allFlushed && i < pending_.size(); ++i) {
+        const int fd = open(pending_[i].tempPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        flushed[i] = fd >= 0 && fsync(fd) == 0;
+        if (!flushed[i] && result.error.number == 0)
+            Fail(&result.error, "cannot flush " + pending_[i].path);
+        if (fd >= 0)
+            close(fd);
+    }
     int renamed = 0;
-    for (std::size_t i = 0; flushed && i < pending_.size(); ++i) {
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        if (!flushed[i])
+            continue;
         const int failed = RenameWithoutReplacing(pending_[i].tempPath, pending_[i].path);
         if (failed == 0) {
             ofPending[i] = Outcome::Placed;

@@ -69,8 +69,9 @@ bool ReadFileToCopy(const std::string& path, FileToCopy& file);
 // replaces a file already there. Each file's bytes go to a temporary file
 // beside it, which is closed at once, so that no descriptor is held per
 // file and any number of files can be written under a low open-file limit.
-// finish() then flushes the disk once for all of them and renames each
-// temporary file to its name, unless a file has that name by then. A crash
+// finish() then flushes the disk once for all of them (syncfs; each file
+// on its own where the system refuses that) and renames each temporary
+// file to its name, unless a file has that name by then. A crash
 // or a full disk leaves each file either there whole or not there; the
 // temporary files a crash leaves are not locked, and the next start removes
 // them (RemoveAbandonedTemporaryFile). Only the run that holds the data

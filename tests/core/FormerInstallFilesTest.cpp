@@ -24,7 +24,12 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <cstddef>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
@@ -299,6 +304,29 @@ TEST(FormerInstallFilesTest, ACarryingOverCutShortByAFullDiskIsCompletedOnceTher
         EXPECT_TRUE(inMemory);
     }
     RecordProperty("full_disk", mounted ? "a tmpfs of 64 KB" : "RLIMIT_FSIZE of 0");
+}
+
+TEST(FormerInstallFilesTest, WhereTheSystemRefusesToFlushAWholeDiskEachFileIsFlushedOnItsOwn)
+{
+    // A sandbox whose filter refuses syncfs, as a seccomp filter of this
+    // child's own does here.
+    LargeFormerInstall install(20);
+    ASSERT_TRUE(PassesInChild([&] {
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_syncfs, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA)),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+            return std::string("cannot install the filter");
+        if (syncfs(0) == 0 || errno != EPERM)
+            return std::string("the filter lets syncfs through");
+        const CarryOverResult result = CarryOverFormerFiles(install.former, install.data);
+        return result.complete && result.copied == 21 ? std::string() : Describe(result);
+    }));
+    EXPECT_EQ(FilesIn(install.data), install.formerFiles);
 }
 
 TEST(FormerInstallFilesTest, ACopyKeepsItsFormerFilesPermissionsAndALinksTargetsPrivacy)
