@@ -10,6 +10,20 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+// The checked build's sanitizers read /proc at every program's start and
+// end: a program built with them cannot run where /proc is hidden.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kProgramsNeedProc = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kProgramsNeedProc = true;
+#else
+inline constexpr bool kProgramsNeedProc = false;
+#endif
+#else
+inline constexpr bool kProgramsNeedProc = false;
+#endif
+
 namespace mount_namespace_detail {
 
 inline bool WriteWhole(const char* path, const std::string& text)

@@ -86,6 +86,8 @@ TEST(ProgramFolderTest, WithoutProcTheFolderIsTheOneTheProgramWasStartedFrom)
 {
     // Started by a path relative to the working folder, through a link to a
     // folder named in Shift-JIS, and by its whole path.
+    if (kProgramsNeedProc)
+        GTEST_SKIP() << "a program built with the sanitizers cannot start without /proc";
     TempFolder temp;
     const std::string folder = temp.path() + "/\x83\x4a\x81\x5b\x83\x68/bin"; // カード
     fs::create_directories(folder);

@@ -375,6 +375,8 @@ TEST_F(SecondCopyTest, ALockFileThePlayerMayNotOpenRefusesTheStartAndNamesTheFil
 
 TEST_F(SecondCopyTest, WithoutProcAFolderNamedInShiftJisIsLockedAsWell)
 {
+    if (kProgramsNeedProc)
+        GTEST_SKIP() << "a program built with the sanitizers cannot start without /proc";
     const std::string data = file("\x83\x4a\x81\x5b\x83\x68"); // カード in Shift-JIS
     fs::create_directory(data);
     RunningCopy first(data, {static_cast<uid_t>(-1), true});
