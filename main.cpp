@@ -4,6 +4,7 @@
 #include "platform/ProgramFolder.h"
 #include "qt/QtDataFolderLock.h"
 #include "qt/QtMessageFilter.h"
+#include "qt/QtModal.h"
 #include "shell/CommandLine.h"
 #include "shell/FormerInstallFiles.h"
 #include "app/QtProgram.h"
@@ -18,6 +19,7 @@
 #include <iostream>
 #include <malloc.h>
 #include <system_error>
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
@@ -31,7 +33,7 @@ int main(int argc, char* argv[])
         std::error_code ignored;
         executableFolder = std::filesystem::current_path(ignored).native();
     }
-    const GameCopy copy = FindGameCopy(executableFolder, FLIPSTAKES_INSTALLED_DATA);
+    const GameCopy copy = FindGameCopy(executableFolder, FLIPSTAKES_INSTALLED_DATA, FLIPSTAKES_BUILT_FOR_THE_SYSTEM);
 
     // --help and --version before Qt, which would need a display.
     if (const CommandLine command = ReadCommandLine(argc, argv); command.request != CommandLineRequest::Play) {
@@ -65,10 +67,13 @@ int main(int argc, char* argv[])
     const auto lock = LockDataFolderForRun(dataFolder);
     if (!lock)
         return 1;
-    // A copy for one user installed over the game's 1.0 finds its players
-    // where that version kept them.
-    if (copy.kind == CopyKind::InstalledForOneUser)
-        CarryOverFormerInstallFiles(dataFolder);
+    // A copy installed over the game's 1.0 finds its players where that
+    // version kept them: one user's own, and root's of the package. A
+    // carrying-over cut short is said, and goes on at the next start.
+    if (const std::string former = FormerFolderToCarryOver(copy, geteuid() == 0); !former.empty()) {
+        if (const CarryOverResult carried = CarryOverFormerFiles(former, dataFolder); !carried.complete)
+            ShowMessage(nullptr, QString::fromStdString(CarryOverCutShortMessage(former, carried.errorNumber)));
+    }
     QtProgram program(copy.programFolder, nullptr, dataFolder);
     program.start();
     return app.exec();

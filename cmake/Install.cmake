@@ -7,7 +7,9 @@
 #                                  one-line file installed-for, "user" or
 #                                  "system" (FLIPSTAKES_SYSTEM_INSTALL), that
 #                                  tells the program where it may write
-#                                  (platform/DataFolder.h)
+#                                  (platform/DataFolder.h); the program is
+#                                  built knowing the same, for an
+#                                  installed-for that cannot be read
 #   <datadir>/applications/        the desktop entry
 #   <datadir>/icons/hicolor/       the icons
 #   <datadir>/metainfo/            the AppStream description
@@ -36,6 +38,12 @@ if(installed_data STREQUAL "")
   set(installed_data .)
 endif()
 target_compile_definitions(flipstakes PRIVATE FLIPSTAKES_INSTALLED_DATA="${installed_data}")
+# What the copy serves where its installed-for file cannot be read.
+if(FLIPSTAKES_SYSTEM_INSTALL)
+  target_compile_definitions(flipstakes PRIVATE FLIPSTAKES_BUILT_FOR_THE_SYSTEM=true)
+else()
+  target_compile_definitions(flipstakes PRIVATE FLIPSTAKES_BUILT_FOR_THE_SYSTEM=false)
+endif()
 
 if(FLIPSTAKES_INSTALL_STRIPPED)
   install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")

@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <set>
@@ -226,6 +227,139 @@ std::vector<bool> WriteFilesAtomically(const std::vector<FileToWrite>& files, st
     return replaced;
 }
 
+NewFilesBatch::~NewFilesBatch()
+{
+    for (const Pending& file : pending_)
+        unlink(file.tempPath.c_str());
+}
+
+bool NewFilesBatch::add(const std::string& path, std::string_view bytes, unsigned mode, FileError* error)
+{
+    std::string pattern = path + std::string(kTemporarySuffix);
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        added_.push_back(false);
+        return Fail(error, "cannot create a temporary file beside " + path);
+    }
+    const auto abandon = [&](const std::string& what) {
+        const int saved = errno;
+        close(fd);
+        unlink(name.data());
+        errno = saved;
+        added_.push_back(false);
+        return Fail(error, what);
+    };
+    const mode_t mask = umask(0);
+    umask(mask);
+    if (fchmod(fd, static_cast<mode_t>(mode) & 0666 & ~mask) != 0)
+        return abandon("cannot set the mode of " + std::string(name.data()));
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return abandon("cannot write " + path);
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (close(fd) != 0) {
+        const int saved = errno;
+        unlink(name.data());
+        errno = saved;
+        added_.push_back(false);
+        return Fail(error, "cannot close " + path);
+    }
+    pending_.push_back({path, name.data()});
+    added_.push_back(true);
+    return true;
+}
+
+namespace {
+
+// Renames from over to, unless a file is there: EEXIST then. File systems
+// without the kernel's no-replace rename get a link and an unlink, which
+// never replace either.
+int RenameWithoutReplacing(const std::string& from, const std::string& to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (link(from.c_str(), to.c_str()) != 0)
+        return errno;
+    unlink(from.c_str());
+    return 0;
+}
+
+} // namespace
+
+NewFilesBatch::Result NewFilesBatch::finish(const std::function<void(int renamed)>& afterRename)
+{
+    Result result;
+    std::vector<Outcome> ofPending(pending_.size(), Outcome::Failed);
+    std::set<std::string> folders;
+    for (const Pending& file : pending_)
+        folders.insert(FolderOf(file.path));
+    // One flush of each file system for the whole batch, where a flush of
+    // each file would cost a few milliseconds apiece. Where the system
+    // refuses that call (a sandbox's filter, say), each file is flushed on
+    // its own; a file that cannot be is not put in place.
+    bool allFlushed = true;
+    for (const std::string& folder : folders) {
+        const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd < 0 || syncfs(dirFd) != 0)
+            allFlushed = false;
+        if (dirFd >= 0)
+            close(dirFd);
+    }
+    std::vector<bool> flushed(pending_.size(), allFlushed);
+    for (std::size_t i = 0; !allFlushed && i < pending_.size(); ++i) {
+        const int fd = open(pending_[i].tempPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        flushed[i] = fd >= 0 && fsync(fd) == 0;
+        if (!flushed[i] && result.error.number == 0)
+            Fail(&result.error, "cannot flush " + pending_[i].path);
+        if (fd >= 0)
+            close(fd);
+    }
+    int renamed = 0;
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        if (!flushed[i])
+            continue;
+        const int failed = RenameWithoutReplacing(pending_[i].tempPath, pending_[i].path);
+        if (failed == 0) {
+            ofPending[i] = Outcome::Placed;
+            pending_[i].tempPath.clear();
+            ++renamed;
+            if (afterRename)
+                afterRename(renamed);
+        } else {
+            ofPending[i] = failed == EEXIST ? Outcome::WasThere : Outcome::Failed;
+            errno = failed;
+            if (failed != EEXIST && result.error.number == 0)
+                Fail(&result.error, "cannot rename a temporary file to " + pending_[i].path);
+        }
+    }
+    for (Pending& file : pending_) {
+        if (!file.tempPath.empty())
+            unlink(file.tempPath.c_str());
+    }
+    pending_.clear();
+    if (renamed > 0) {
+        for (const std::string& folder : folders)
+            FlushFolder(folder);
+    }
+    std::size_t next = 0;
+    for (const bool added : added_)
+        result.outcomes.push_back(added ? ofPending[next++] : Outcome::Failed);
+    added_.clear();
+    return result;
+}
+
 int OpenRegularFileForReading(const std::string& path)
 {
     // Asked before opening, so that no device is ever opened; asked again of
@@ -245,14 +379,17 @@ int OpenRegularFileForReading(const std::string& path)
     return fd;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes)
+namespace {
+
+// Reads the whole of an open regular file, up to kMaxReadBytes. False with
+// errno set when reading fails, and with errno 0 when the file is longer.
+bool ReadOpenFile(int fd, std::string& bytes)
 {
-    const int fd = OpenRegularFileForReading(path);
-    if (fd < 0)
-        return false;
     struct stat info {};
-    if (fstat(fd, &info) != 0 || info.st_size > off_t(kMaxReadBytes)) {
-        close(fd);
+    if (fstat(fd, &info) != 0)
+        return false;
+    if (!S_ISREG(info.st_mode) || info.st_size > off_t(kMaxReadBytes)) {
+        errno = 0;
         return false;
     }
     // One byte more than the bound tells a file that has grown past it.
@@ -263,20 +400,60 @@ bool ReadWholeFile(const std::string& path, std::string& bytes)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            close(fd);
             return false;
         }
         if (n == 0)
             break;
         got += static_cast<std::size_t>(n);
     }
-    close(fd);
-    if (got > kMaxReadBytes)
+    if (got > kMaxReadBytes) {
+        errno = 0;
         return false;
+    }
     content.resize(got);
     bytes = std::move(content);
     return true;
 }
+
+} // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& bytes)
+{
+    const int fd = OpenRegularFileForReading(path);
+    if (fd < 0)
+        return false;
+    const bool read = ReadOpenFile(fd, bytes);
+    close(fd);
+    return read;
+}
+
+bool ReadFileToCopy(const std::string& path, FileToCopy& file)
+{
+    file = {};
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        file.errorNumber = errno;
+        return false;
+    }
+    if (!S_ISREG(info.st_mode) || info.st_size > off_t(kMaxReadBytes))
+        return false;
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        file.errorNumber = errno;
+        return false;
+    }
+    // The permission bits of what was opened, which the copy keeps.
+    const bool read = fstat(fd, &info) == 0 && ReadOpenFile(fd, file.bytes);
+    file.errorNumber = read ? 0 : errno;
+    close(fd);
+    if (!read) {
+        file.bytes.clear();
+        return false;
+    }
+    file.mode = info.st_mode & 07777;
+    return true;
+}
+
 std::optional<std::string> TemporaryFileTarget(std::string_view fileName)
 {
     const std::size_t n = kTemporarySuffix.size();

@@ -18,6 +18,7 @@
 // longer is not one of its files.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,64 @@ std::vector<bool> WriteFilesAtomically(const std::vector<FileToWrite>& files, st
 // The whole file, or false when it is not a regular file, cannot be opened
 // or read, or is longer than kMaxReadBytes.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
+
+// A file read to be copied: its bytes and its permission bits (those of the
+// file a link leads to). errorNumber says why it could not be read: the
+// system's error number, or 0 when it is no regular file or is longer than
+// kMaxReadBytes, so none of the game's files.
+struct FileToCopy {
+    std::string bytes;
+    unsigned mode = 0;
+    int errorNumber = 0;
+};
+bool ReadFileToCopy(const std::string& path, FileToCopy& file);
+
+// New files, written as a batch that may hold thousands: none of them ever
+// replaces a file already there. Each file's bytes go to a temporary file
+// beside it, which is closed at once, so that no descriptor is held per
+// file and any number of files can be written under a low open-file limit.
+// finish() then flushes the disk once for all of them (syncfs; each file
+// on its own where the system refuses that) and renames each temporary
+// file to its name, unless a file has that name by then. A crash
+// or a full disk leaves each file either there whole or not there; the
+// temporary files a crash leaves are not locked, and the next start removes
+// them (RemoveAbandonedTemporaryFile). Only the run that holds the data
+// folder's lock writes such a batch there.
+class NewFilesBatch {
+public:
+    NewFilesBatch() = default;
+    ~NewFilesBatch(); // removes the temporary files finish() did not rename
+    NewFilesBatch(const NewFilesBatch&) = delete;
+    NewFilesBatch& operator=(const NewFilesBatch&) = delete;
+
+    // Writes the temporary file of path, with the permission bits mode
+    // (never wider than a new file gets under the umask). False, with the
+    // reason in error (when given), when it cannot be written.
+    bool add(const std::string& path, std::string_view bytes, unsigned mode, FileError* error = nullptr);
+
+    // What finish() did with one file.
+    enum class Outcome {
+        Placed,     // the file is now there with its bytes
+        WasThere,   // a file of that name was there already; it is kept
+        Failed,     // the file is not there
+    };
+    struct Result {
+        std::vector<Outcome> outcomes; // one for each file added, in order
+        FileError error;               // the first failure's reason
+    };
+    // Flushes the temporary files to the disk, then renames each to its
+    // name, calling afterRename (when given) with the number of renames done
+    // after each one.
+    Result finish(const std::function<void(int renamed)>& afterRename = {});
+
+private:
+    struct Pending {
+        std::string path;
+        std::string tempPath;
+    };
+    std::vector<Pending> pending_;
+    std::vector<bool> added_; // for each add(): whether its temporary file was written
+};
 
 // Opens the file for reading, without waiting and only when it is a regular
 // file: a FIFO, a device or a folder, or a name that cannot be opened, gives

@@ -1,9 +1,11 @@
 #include "platform/DataFolder.h"
 
+#include "platform/AtomicFile.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,38 +42,95 @@ std::string FolderPath(const fs::path& folder)
 
 } // namespace
 
-GameCopy FindGameCopy(const std::string& executableFolder, const std::string& installedDataFolder)
+namespace {
+
+// What the install's file says, read bounded and without waiting: a FIFO,
+// a device, a folder or a huge file says nothing.
+std::optional<CopyKind> InstalledForSays(const std::string& marker)
+{
+    std::string bytes;
+    if (!ReadWholeFile(marker, bytes))
+        return std::nullopt;
+    const std::string line = bytes.substr(0, bytes.find('\n'));
+    return line == "user" ? CopyKind::InstalledForOneUser : CopyKind::InstalledForTheSystem;
+}
+
+// Something other than a folder stands at path (a link is not followed).
+bool HasNonFolder(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+GameCopy FindGameCopy(const std::string& executableFolder, const std::string& installedDataFolder, bool builtForTheSystem)
 {
     const std::string installed = FolderPath(fs::path(executableFolder) / installedDataFolder);
     const std::string marker = installed + "/" + kInstalledForFile;
-    std::error_code error;
-    if (!fs::is_regular_file(marker, error))
-        return {FolderPath(executableFolder), CopyKind::BuildFolder};
-    std::ifstream file(marker);
-    std::string line;
-    std::getline(file, line);
-    return {installed, line == "user" ? CopyKind::InstalledForOneUser : CopyKind::InstalledForTheSystem};
+    const std::string program = FolderPath(executableFolder);
+    // Installed: the install's file is there, in whatever shape, or else the
+    // card pictures lie in the installed data folder and not beside the
+    // program, as they do in a build folder.
+    const bool hasCardsBeside = installed != program && IsFolder(program + "/card");
+    if (!HasNonFolder(marker) && (hasCardsBeside || !IsFolder(installed + "/card")))
+        return {program, CopyKind::BuildFolder};
+    // Whom it serves: what the file says when it can be read, otherwise
+    // what the program was built for.
+    const CopyKind built = builtForTheSystem ? CopyKind::InstalledForTheSystem : CopyKind::InstalledForOneUser;
+    return {installed, InstalledForSays(marker).value_or(built)};
 }
+
+namespace {
+
+// The folder as the system resolves it: its links followed as far as the
+// path exists, the rest as written.
+std::string Resolved(const std::string& folder)
+{
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(folder, error);
+    return error ? folder : FolderPath(resolved);
+}
+
+bool IsSameOrInside(const std::string& folder, const std::string& tree)
+{
+    return folder == tree || (tree == "/" ? !folder.empty() : folder.rfind(tree + "/", 0) == 0);
+}
+
+} // namespace
 
 std::string DataFolderFor(const GameCopy& copy, const char* xdgDataHome, const char* home)
 {
     if (copy.kind != CopyKind::InstalledForTheSystem)
         return copy.programFolder;
-    // The player's own data folder, never one inside the installed tree
-    // (an XDG_DATA_HOME of /usr/share would name the tree itself).
+    // The player's own data folder, never one inside the installed tree, as
+    // written or through a link (an XDG_DATA_HOME of /usr/share, or a link
+    // to it, would name the tree itself; so would a HOME inside it).
+    const std::string tree = Resolved(copy.programFolder);
     const auto own = [&](const std::string& base) {
         const std::string folder = FolderPath(fs::path(base) / "flipstakes");
-        const bool inTree = folder == copy.programFolder || folder.rfind(copy.programFolder + "/", 0) == 0;
+        const bool inTree = IsSameOrInside(folder, copy.programFolder) || IsSameOrInside(Resolved(folder), tree);
         return inTree ? std::string() : folder;
     };
     if (IsAbsolute(xdgDataHome))
         if (std::string folder = own(xdgDataHome); !folder.empty())
             return folder;
-    if (!IsAbsolute(home)) {
-        const passwd* entry = getpwuid(getuid());
-        home = entry ? entry->pw_dir : nullptr;
-    }
-    return FolderPath(fs::path(IsAbsolute(home) ? home : "/") / ".local/share/flipstakes");
+    if (IsAbsolute(home))
+        if (std::string folder = own(FolderPath(fs::path(home) / ".local/share")); !folder.empty())
+            return folder;
+    // The home the system names for the user, when HOME is unset or lies in
+    // the tree.
+    const passwd* entry = getpwuid(getuid());
+    if (entry && IsAbsolute(entry->pw_dir))
+        if (std::string folder = own(FolderPath(fs::path(entry->pw_dir) / ".local/share")); !folder.empty())
+            return folder;
+    return "/.local/share/flipstakes";
 }
 
 std::string ChooseDataFolder(const GameCopy& copy)

@@ -16,6 +16,7 @@
 // An install leaves the one-line file "installed-for" in its data folder:
 // "user" for a copy of one user's own, "system" for a copy shared by every
 // user of the computer. What a copy writes where is decided by that file,
+// and by what the program was built for where the file cannot be read;
 // never by whether the program may write into its folder.
 
 #include <string>
@@ -40,13 +41,23 @@ inline constexpr const char* kInstalledForFile = "installed-for";
 // The copy that a program in executableFolder belongs to. An installed
 // program finds its data folder at installedDataFolder, a path relative to
 // the program's folder fixed when the build was configured (for example
-// "../share/flipstakes"), and its "installed-for" file there: any content
-// but "user" makes a copy for the whole system. A program without that file
-// there is run from its build folder, with card/ and sound/ beside it.
-GameCopy FindGameCopy(const std::string& executableFolder, const std::string& installedDataFolder);
+// "../share/flipstakes"). It is installed when its "installed-for" file is
+// there, in whatever shape, or when card/ lies in that folder and not
+// beside the program; otherwise it is run from its build folder, with card/
+// and sound/ beside it. The file is read bounded and never waited on: its
+// first line "user" makes a copy of one user's own, any other content a
+// copy for the whole system; a file that cannot be read (a FIFO, a device,
+// one of gigabytes) leaves the choice to builtForTheSystem, what the build
+// was configured for (FLIPSTAKES_SYSTEM_INSTALL).
+GameCopy FindGameCopy(const std::string& executableFolder, const std::string& installedDataFolder,
+    bool builtForTheSystem = false);
 
 // The folder for the settings and player files of a copy, given the values
-// of XDG_DATA_HOME and HOME (either may be null). Does not touch the disk.
+// of XDG_DATA_HOME and HOME (either may be null). For a copy for the whole
+// system it is never inside the copy's tree, whether named there directly
+// or through a link: an XDG_DATA_HOME that leads there is passed over for
+// HOME, and a HOME that does for the home the system names for the user.
+// Writes nothing; only links are read.
 std::string DataFolderFor(const GameCopy& copy, const char* xdgDataHome, const char* home);
 
 // The data folder of this run, from the environment; a folder of the

@@ -1,6 +1,9 @@
 #include "platform/ProgramFolder.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <string_view>
+#include <sys/auxv.h>
 #include <unistd.h>
 #include <vector>
 
@@ -12,7 +15,10 @@ std::string FolderOfProgram(const std::string& programPath)
     return slash == 0 ? "/" : programPath.substr(0, slash);
 }
 
-std::string RunningProgramFolder()
+namespace {
+
+// The program's path as the link /proc/self/exe gives it, or empty.
+std::string ProgramPathFromProc()
 {
     std::vector<char> buffer(4096);
     while (true) {
@@ -25,10 +31,37 @@ std::string RunningProgramFolder()
             constexpr std::string_view kDeleted = " (deleted)";
             if (path.ends_with(kDeleted))
                 path.resize(path.size() - kDeleted.size());
-            return FolderOfProgram(path);
+            return path;
         }
         buffer.resize(buffer.size() * 2);
     }
+}
+
+} // namespace
+
+std::string ProgramPathFromStart(const char* startedAs)
+{
+    if (!startedAs || !*startedAs || !std::strchr(startedAs, '/'))
+        return {};
+    // Relative to the folder the program was started in, which is still the
+    // working folder; every link on the way is followed, as the system's
+    // own link does.
+    char* resolved = realpath(startedAs, nullptr);
+    if (!resolved)
+        return {};
+    std::string path = resolved;
+    std::free(resolved);
+    return path;
+}
+
+std::string RunningProgramFolder()
+{
+    std::string path = ProgramPathFromProc();
+    // Where /proc is not mounted (a namespace of its own), the path the
+    // program was started by, as the kernel handed it over at the start.
+    if (path.empty())
+        path = ProgramPathFromStart(reinterpret_cast<const char*>(getauxval(AT_EXECFN)));
+    return path.empty() ? std::string() : FolderOfProgram(path);
 }
 
 std::string SettingsFilePath(const std::string& dataFolder)

@@ -14,9 +14,16 @@
 
 // The folder that holds the running program, as the bytes the system gives
 // (the link /proc/self/exe), whatever their encoding: a folder named in
-// Shift-JIS or EUC-JP reaches every file the game opens unchanged. Empty
-// when the system does not tell.
+// Shift-JIS or EUC-JP reaches every file the game opens unchanged. Without
+// /proc, the path the program was started by (the kernel's AT_EXECFN),
+// with its links followed. Empty when the system does not tell. Asked
+// before the working folder changes.
 std::string RunningProgramFolder();
+
+// A path a program was started by, as execve took it, made whole: absolute
+// and with every link followed. Empty when it names no file, or holds no
+// "/" (a program found on the PATH is started by its whole path).
+std::string ProgramPathFromStart(const char* startedAs);
 
 // The folder of a program file's path: what stands before its last "/" ("/"
 // for a program at the root).

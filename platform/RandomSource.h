@@ -29,8 +29,10 @@ private:
 };
 
 // The source of a run's deals: the clock's, unless the environment variable
-// FLIPSTAKES_DEAL_STRIDE holds a whole number from 1 to 51. Then every deal
-// lays the deck with that stride (rules/TableDeal.h), so that a test that
-// plays the built program by keys knows the table. Nothing in the game sets
-// it; any other value is passed over.
+// FLIPSTAKES_DEAL_STRIDE holds a whole number from 1 to 51, a numbered
+// deal. Then every deal lays the deck with that stride (rules/TableDeal.h):
+// table number N of the 51 the deal can make, so that two players who set
+// the same number play the same table, and a test that plays the built
+// program by keys knows it. --help and the manual page name it; any other
+// value is passed over.
 std::unique_ptr<RandomSource> DealSourceFromEnvironment();

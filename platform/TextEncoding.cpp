@@ -106,3 +106,29 @@ std::optional<std::string> DecodeFileText(std::string_view bytes)
     }
     return ShiftJisToUtf8(bytes);
 }
+
+std::string ShownName(std::string_view name)
+{
+    if (IsValidUtf8(name))
+        return std::string(name);
+    if (const auto text = EucJpToUtf8(name))
+        return *text;
+    if (const auto text = ShiftJisToUtf8(name))
+        return *text;
+    return std::string(name);
+}
+
+std::string ShownPath(std::string_view path)
+{
+    if (IsValidUtf8(path))
+        return std::string(path);
+    std::string shown;
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = path.find('/', start);
+        shown += ShownName(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        if (slash == std::string_view::npos)
+            return shown;
+        shown += '/';
+        start = slash + 1;
+    }
+}

@@ -22,3 +22,13 @@ std::optional<std::string> EucJpToUtf8(std::string_view bytes);
 // readers pass the line they read, so that what follows it in the file does
 // not decide how it is read.
 std::optional<std::string> DecodeFileText(std::string_view bytes);
+
+// A file or folder name as the player is shown it: UTF-8 as it is; other
+// bytes read as EUC-JP (a folder made under a Japanese locale of an older
+// Linux system) or as Shift-JIS (from a Windows archive) where they can be;
+// failing both, as they are.
+std::string ShownName(std::string_view name);
+
+// A path as the player is shown it: each name in it as ShownName shows it,
+// so that a folder named in Shift-JIS reads as its name wherever it lies.
+std::string ShownPath(std::string_view path);

@@ -82,8 +82,13 @@ Registration RegisterPlayer(const std::string& dataFolder, GameSettings& setting
     }
     registration.result = Registration::Result::Registered;
     registration.record = record;
-    if (id == settings.nextPlayerId)
+    // The next ID moves past the one just registered, also from below it:
+    // a settings file may hold a negative next ID, which would otherwise
+    // keep paging at ID 0 for the whole run.
+    if (id >= settings.nextPlayerId) {
+        settings.nextPlayerId = id;
         AddCapped(settings.nextPlayerId, 1);
+    }
     SaveSettingsTelling(dataFolder, settings, registration);
     return registration;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Registering a new player under the free ID shown in a selection window:
 // the player gets a record with every statistic at zero, written to their
-// own file; registering at nextPlayerId moves it on by one, and the settings
-// are written on every registration.
+// own file; registering at nextPlayerId (or past it, where the settings
+// hold a next ID below the one shown, a negative one say) moves it past
+// that ID, and the settings are written on every registration.
 
 #include "games/PlayerRecord.h"
 #include "shell/GameSettings.h"

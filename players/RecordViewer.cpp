@@ -94,7 +94,8 @@ void RecordViewer::back()
 
 void RecordViewer::next()
 {
-    if (browsedId_ == settings_.nextPlayerId)
+    // Never past the next ID, not even when the settings hold one below 0.
+    if (browsedId_ >= settings_.nextPlayerId)
         return;
     browsedId_ = static_cast<std::int16_t>(browsedId_ + 1);
     step();

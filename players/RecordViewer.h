@@ -70,7 +70,7 @@ public:
 
     void load(); // Form_Load: ID 0
     void back(); // ≪: one ID down, unless at the strongest level of the computer
-    void next(); // ≫: one ID up, unless at nextPlayerId
+    void next(); // ≫: one ID up, unless at nextPlayerId (or past it)
 
     const RecordView& view() const { return view_; }
     std::int16_t browsedId() const { return browsedId_; }

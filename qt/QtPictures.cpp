@@ -116,21 +116,19 @@ QPixmap DecodeFile(const std::string& path, qreal fileRatio, qreal screenScale)
         return {};
     }
     QImageReader reader(&file);
-    KeptSize kept{{}, fileRatio, false};
-    if (const QSize size = reader.size(); size.isValid()) {
-        kept = SizeToKeep(size, fileRatio, screenScale);
-        if (kept.scaled)
-            reader.setScaledSize(kept.pixels);
-    }
+    // The size from the picture's header, before anything is decoded: the
+    // readers visit every pixel of the file even to decode it small, so a
+    // picture of more pixels than kMaxPicturePixels, or of a size that
+    // cannot be told, is not decoded at all and its card is drawn.
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPicturePixels)
+        return {};
+    const KeptSize kept = SizeToKeep(size, fileRatio, screenScale);
+    if (kept.scaled)
+        reader.setScaledSize(kept.pixels);
     QImage image = reader.read();
     if (image.isNull())
         return {};
-    // A reader that could not tell the size beforehand.
-    if (!kept.scaled) {
-        kept = SizeToKeep(image.size(), fileRatio, screenScale);
-        if (kept.scaled)
-            image = image.scaled(kept.pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
     ++TheCache().decoded;
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(kept.ratio);

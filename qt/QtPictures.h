@@ -12,6 +12,11 @@
 // more pixels than the file holds: so a huge picture costs no more memory
 // than a card.
 //
+// The work is bounded as well as the memory: a picture's size is read from
+// its header before it is decoded, and a picture of more than
+// kMaxPicturePixels (5000 x 5000), which would take seconds to decode even
+// to a card's size, is not decoded: its card is drawn, as a missing one is.
+//
 // Only a regular file is opened, and without waiting: a FIFO, a device or a
 // folder where a picture should be is a missing picture. A picture that is
 // missing or unreadable never leaves a card invisible: a card back is drawn
@@ -29,6 +34,11 @@
 // The bound on the decoded pictures kept for the run, in bytes: the faces of
 // both games and every back of the card sets at twice a cell's pixels.
 constexpr std::size_t kPictureCacheBytes = 8 * 1024 * 1024;
+
+// The most pixels a picture file may have to be decoded: some 2500 times
+// what a card cell holds at twice its size, about half a second of
+// decoding.
+constexpr qint64 kMaxPicturePixels = 5000LL * 5000LL;
 
 // The size of a card cell on screen, which every picture file is drawn in.
 constexpr int kCardPictureWidth = 41;

@@ -1,29 +1,56 @@
 #include "shell/CommandLine.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
+
+namespace {
+
+// The answer on out has reached its file, or the program says on err that
+// it could not be written (a full disk, a closed pipe) and ends with 1. The
+// reason is the error of the write that failed (errno was cleared before
+// the answer).
+int Written(std::ostream& out, std::ostream& err)
+{
+    out.flush();
+    if (out)
+        return 0;
+    const int error = errno;
+    err << "flipstakes: cannot write the answer to standard output";
+    if (error != 0)
+        err << ": " << std::strerror(error);
+    err << "\n";
+    return 1;
+}
+
+} // namespace
 
 CommandLine ReadCommandLine(int argc, const char* const argv[])
 {
     if (argc <= 1)
         return {};
     const std::string first = argv[1];
-    if (argc == 2 && first == "--help")
+    // The short forms GNU programs take as well.
+    const bool help = first == "--help" || first == "-h";
+    const bool version = first == "--version" || first == "-V";
+    if (argc == 2 && help)
         return {CommandLineRequest::Help, {}};
-    if (argc == 2 && first == "--version")
+    if (argc == 2 && version)
         return {CommandLineRequest::Version, {}};
-    const bool known = first == "--help" || first == "--version";
+    const bool known = help || version;
     return {CommandLineRequest::Refused, known ? std::string(argv[2]) : first};
 }
 
 int AnswerCommandLine(const CommandLine& command, const std::string& version, const std::string& programFolder,
     const std::string& dataFolder, std::ostream& out, std::ostream& err)
 {
+    errno = 0;
     switch (command.request) {
     case CommandLineRequest::Play:
         return 0;
     case CommandLineRequest::Version:
         out << "flipstakes " << version << "\n";
-        return 0;
+        return Written(out, err);
     case CommandLineRequest::Help:
         out << "Usage: flipstakes [--help | --version]\n"
                "\n"
@@ -31,8 +58,8 @@ int AnswerCommandLine(const CommandLine& command, const std::string& version, co
                "game scored like Blackjack. The user interface is in Japanese. Started\n"
                "without arguments, it opens its title window.\n"
                "\n"
-               "  --help     show this help and exit\n"
-               "  --version  show the version and exit\n"
+               "  -h, --help     show this help and exit\n"
+               "  -V, --version  show the version and exit\n"
                "\n"
                "Card pictures and sound: " << programFolder << "\n"
                "Settings and players:    " << dataFolder << "\n"
@@ -45,8 +72,12 @@ int AnswerCommandLine(const CommandLine& command, const std::string& version, co
                "  HOME             the player's home folder\n"
                "  QT_SCALE_FACTOR  scales every window, e.g. 2 on a high-density screen\n"
                "  QT_QPA_PLATFORM  the window system to use (xcb, wayland, offscreen...)\n"
-               "  DISPLAY          the X display to show the windows on\n";
-        return 0;
+               "  DISPLAY          the X display to show the windows on\n"
+               "  FLIPSTAKES_DEAL_STRIDE\n"
+               "                   a deal number from 1 to 51: every game of the run is\n"
+               "                   dealt table number N of the 51 the deal can make, so\n"
+               "                   two players who set the same number play the same table\n";
+        return Written(out, err);
     case CommandLineRequest::Refused:
         break;
     }

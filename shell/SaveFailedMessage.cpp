@@ -1,5 +1,6 @@
 #include "shell/SaveFailedMessage.h"
 
+#include "platform/TextEncoding.h"
 #include "texts/Catalogue.h"
 
 #include <cerrno>
@@ -26,7 +27,7 @@ std::string SaveFailedReason(int errorNumber)
 
 std::string SaveFailedMessage(const std::string& path, int errorNumber)
 {
-    return Say(Texts::SaveFailed, {path, SaveFailedReason(errorNumber)});
+    return Say(Texts::SaveFailed, {ShownPath(path), SaveFailedReason(errorNumber)});
 }
 
 std::string SaveFailedMessage(const FailedWrite& failed)

@@ -8,7 +8,8 @@
 // 「path」に書き込めなかったため、保存できませんでした。 followed by the
 // reason, in full-width brackets, from the error number the write met
 // (errno): a full disk, no permission, a missing folder, a folder in the
-// file's place, or another error.
+// file's place, or another error. A folder named in Shift-JIS or EUC-JP is
+// shown by its name, as the card-back chooser shows it.
 std::string SaveFailedMessage(const std::string& path, int errorNumber);
 std::string SaveFailedMessage(const FailedWrite& failed);
 

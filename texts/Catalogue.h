@@ -215,6 +215,8 @@ inline constexpr CatalogueText PressAKey{"Title", QT_TRANSLATE_NOOP("Title", "�
 inline constexpr CatalogueText StaffCaption{"Staff", QT_TRANSLATE_NOOP("Staff", "スタッフロール")};
 inline constexpr CatalogueText Credits{"Staff", QT_TRANSLATE_NOOP("Staff", "Flipstakes スタッフ\nプログラム Quillorne\nグラフィック Quillorne\n効果音 Quillorne\n企画 Quillorne\nテストプレイヤー Quillorne\nThank you for playing!\nPresented by Quillorne")};
 inline constexpr CatalogueText AlreadyRunning{"Run", QT_TRANSLATE_NOOP("Run", "Flipstakes はすでに起動しています。")};
+// The start is refused because the lock file cannot be opened: the path.
+inline constexpr CatalogueText LockUnopenable{"Run", QT_TRANSLATE_NOOP("Run", "「%1」を開けないため、Flipstakes がほかで起動しているかどうかを確かめられません。起動していなければ、このファイルを削除してから、もう一度起動してください。")};
 
 // The game in progress, kept for the next start: the question that offers
 // it back, and why a kept game that cannot go on was set aside.
@@ -226,6 +228,10 @@ inline constexpr CatalogueText SavedGamePlayerGone{"Resume", QT_TRANSLATE_NOOP("
 inline constexpr CatalogueText SavedGameStuck{"Resume", QT_TRANSLATE_NOOP("Resume", "途中のゲーム「%1」は続けられませんが、別の名前で残せませんでした。")};
 
 // A file that could not be written, and why.
+// A start whose carrying-over of a former install's files could not copy
+// every file: the former folder, then why (one of the reasons below, or
+// nothing).
+inline constexpr CatalogueText CarryOverCutShort{"Files", QT_TRANSLATE_NOOP("Files", "「%1」にある以前のバージョンのファイルを、すべては引き継げませんでした。次に起動したときに残りを引き継ぎます。%2")};
 inline constexpr CatalogueText SaveFailed{"Files", QT_TRANSLATE_NOOP("Files", "「%1」に書き込めなかったため、保存できませんでした。%2")};
 inline constexpr CatalogueText DiskFull{"Files", QT_TRANSLATE_NOOP("Files", "（ディスクがいっぱいです）")};
 inline constexpr CatalogueText NoPermission{"Files", QT_TRANSLATE_NOOP("Files", "（書き込む権限がありません）")};

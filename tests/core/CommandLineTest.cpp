@@ -2,6 +2,7 @@
 
 #include "shell/CommandLine.h"
 
+#include <cerrno>
 #include <sstream>
 #include <vector>
 
@@ -23,7 +24,12 @@ TEST(CommandLineTest, OnlyHelpAndVersionAreTakenAndEachAlone)
         {{}, CommandLineRequest::Play, ""},
         {{"--help"}, CommandLineRequest::Help, ""},
         {{"--version"}, CommandLineRequest::Version, ""},
-        {{"-h"}, CommandLineRequest::Refused, "-h"},
+        {{"-h"}, CommandLineRequest::Help, ""},
+        {{"-V"}, CommandLineRequest::Version, ""},
+        {{"-v"}, CommandLineRequest::Refused, "-v"},
+        {{"-H"}, CommandLineRequest::Refused, "-H"},
+        {{"-hV"}, CommandLineRequest::Refused, "-hV"},
+        {{"-h", "-V"}, CommandLineRequest::Refused, "-V"},
         {{"--HELP"}, CommandLineRequest::Refused, "--HELP"},
         {{"--help=1"}, CommandLineRequest::Refused, "--help=1"},
         {{"help"}, CommandLineRequest::Refused, "help"},
@@ -79,6 +85,40 @@ TEST(CommandLineTest, TheHelpNamesThisCopysFoldersAndTheEnvironmentItReads)
     std::istringstream lines(help);
     for (std::string line; std::getline(lines, line);)
         EXPECT_LE(line.size(), 79u) << "fits a terminal: " << line;
+}
+
+// A stream whose file is full: every write fails.
+class FullDevice : public std::streambuf {
+protected:
+    int overflow(int) override
+    {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+    std::streamsize xsputn(const char*, std::streamsize) override
+    {
+        errno = ENOSPC;
+        return 0;
+    }
+};
+
+TEST(CommandLineTest, AnAnswerThatCannotBeWrittenIsSaidOnStandardErrorWithStatusOne)
+{
+    for (const CommandLineRequest request : {CommandLineRequest::Help, CommandLineRequest::Version}) {
+        FullDevice full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(AnswerCommandLine({request, {}}, "9.8", "/d", "/f", out, err), 1);
+        EXPECT_EQ(err.str(), "flipstakes: cannot write the answer to standard output: No space left on device\n");
+    }
+}
+
+TEST(CommandLineTest, TheHelpNamesTheShortFormsAndTheNumberedDeal)
+{
+    std::ostringstream out, err;
+    AnswerCommandLine({CommandLineRequest::Help, {}}, "9.8", "/d", "/f", out, err);
+    for (const char* needed : {"-h, --help", "-V, --version", "FLIPSTAKES_DEAL_STRIDE", "1 to 51", "same table"})
+        EXPECT_NE(out.str().find(needed), std::string::npos) << needed;
 }
 
 TEST(CommandLineTest, TheVersionAndTheRefusalAreOneLineEach)

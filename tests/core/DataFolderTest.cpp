@@ -3,8 +3,11 @@
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +53,51 @@ TEST(DataFolderTest, TheInstallsFileTellsAnInstalledCopyFromABuildFolderAndWhomI
     // An install that keeps the data beside the program.
     WriteFileBytes(bin + "/installed-for", "user\n");
     EXPECT_EQ(FindGameCopy(bin, "."), (GameCopy{bin, CopyKind::InstalledForOneUser}));
+}
+
+TEST(DataFolderTest, ADamagedInstalledForFileNeitherMakesAnInstallABuildFolderNorHoldsTheStartUp)
+{
+    // An install as cmake/Install.cmake lays it out, its installed-for file
+    // removed, replaced by a FIFO or grown to 2 GiB: the copy is still
+    // installed, serving whom its build was configured for, and decided at
+    // once (a FIFO is never waited on; these tests have a timeout).
+    TempFolder prefix;
+    const std::string bin = prefix.path() + "/bin";
+    const std::string data = prefix.path() + "/share/flipstakes";
+    const std::string marker = data + "/installed-for";
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(data + "/card/standard");
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+    } damages[] = {
+        {"removed", [] {}},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(marker.c_str(), 0644), 0); }},
+        {"2 GiB of zeros, sparse", [&] { ASSERT_EQ(truncate((WriteFileBytes(marker, "user\n"), marker).c_str(), 2LL << 30), 0); }},
+        {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", marker); }},
+    };
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.what);
+        std::filesystem::remove(marker);
+        d.damage();
+        for (const bool forTheSystem : {false, true}) {
+            const auto start = std::chrono::steady_clock::now();
+            const GameCopy copy = FindGameCopy(bin, "../share/flipstakes", forTheSystem);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+            EXPECT_EQ(copy, (GameCopy{data, forTheSystem ? CopyKind::InstalledForTheSystem : CopyKind::InstalledForOneUser}))
+                << (forTheSystem ? "the package's build" : "a build for one user");
+        }
+    }
+    // What a readable file says stands, whatever the build.
+    std::filesystem::remove(marker);
+    WriteFileBytes(marker, "user\n");
+    EXPECT_EQ(FindGameCopy(bin, "../share/flipstakes", true), (GameCopy{data, CopyKind::InstalledForOneUser}));
+
+    // A build folder stays one, with card/ beside the program, whatever lies
+    // where an install would put its data.
+    std::filesystem::remove(marker);
+    std::filesystem::create_directories(bin + "/card");
+    EXPECT_EQ(FindGameCopy(bin, "../share/flipstakes", true), (GameCopy{bin, CopyKind::BuildFolder}));
 }
 
 TEST(DataFolderTest, TheRunningProgramsFolderHoldsTheTestProgram)
@@ -105,6 +153,46 @@ TEST(DataFolderTest, ACopyForTheSystemKeepsTheFilesInThePlayersDataFolderEvenWhe
     EXPECT_EQ(DataFolderFor(package, "/usr/share", "/home/u"), "/home/u/.local/share/flipstakes");
     EXPECT_EQ(DataFolderFor(package, "/usr/share/flipstakes/card", "/home/u"), "/home/u/.local/share/flipstakes");
     EXPECT_EQ(DataFolderFor(package, "/usr/share/flipstakes2", "/home/u"), "/usr/share/flipstakes2/flipstakes");
+}
+
+TEST(DataFolderTest, ACopyForTheSystemNeverWritesIntoItsTreeThroughALinkOrAHomeInsideIt)
+{
+    // The package's tree under a prefix, as root would run it: a link to
+    // the tree's share/ (or to the tree itself) as XDG_DATA_HOME, and a HOME
+    // inside the tree, a link to it, or the tree itself.
+    TempFolder usr;
+    const std::string share = usr.path() + "/share";
+    const std::string tree = share + "/flipstakes";
+    std::filesystem::create_directories(tree + "/card");
+    TempFolder links;
+    std::filesystem::create_directory_symlink(share, links.path() + "/share");
+    std::filesystem::create_directory_symlink(tree, links.path() + "/tree");
+    const GameCopy package{tree, CopyKind::InstalledForTheSystem};
+    const passwd* entry = getpwuid(getuid());
+    ASSERT_NE(entry, nullptr);
+    const std::string usersOwn = std::string(entry->pw_dir) + "/.local/share/flipstakes";
+    const struct {
+        std::string xdgDataHome;
+        std::string home;
+        std::string expected;
+    } cases[] = {
+        {links.path() + "/share", "/home/u", "/home/u/.local/share/flipstakes"},
+        {links.path() + "/share/", "/home/u", "/home/u/.local/share/flipstakes"},
+        {links.path() + "/tree/card", "/home/u", "/home/u/.local/share/flipstakes"},
+        {links.path() + "/share/../share", "/home/u", "/home/u/.local/share/flipstakes"},
+        {"", tree, usersOwn},
+        {"", tree + "/home/root", usersOwn},
+        {"", links.path() + "/tree", usersOwn},
+        {share, links.path() + "/tree", usersOwn},
+        {"", links.path(), links.path() + "/.local/share/flipstakes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("XDG_DATA_HOME=" + c.xdgDataHome + " HOME=" + c.home);
+        const std::string folder = DataFolderFor(package, c.xdgDataHome.c_str(), c.home.c_str());
+        EXPECT_EQ(folder, c.expected);
+        const std::string resolved = std::filesystem::weakly_canonical(folder).string();
+        EXPECT_NE(resolved.rfind(tree, 0), 0u) << "inside the tree: " << resolved;
+    }
 }
 
 TEST(DataFolderTest, ThePlayersDataFolderIsCreatedWithItsParentsAndTheTreeIsLeftAlone)

@@ -2,7 +2,9 @@
 
 #include "players/PlayerRegistration.h"
 #include "players/PlayerSelection.h"
+#include "players/RecordViewer.h"
 #include "shell/SaveFailedMessage.h"
+#include "shell/SettingsFile.h"
 
 #include <cerrno>
 
@@ -184,6 +186,35 @@ TEST_F(PlayerSelectionFlowTest, AComputersUnreadableRecordIsSetAsideWhenItTakesA
     EXPECT_FALSE(selection.select());
     EXPECT_FALSE(FileExists(path));
     EXPECT_EQ(ReadFileBytes(path + ".unreadable"), "not a record");
+}
+
+TEST_F(PlayerSelectionFlowTest, ANegativeNextIdInTheSettingsStillSeatsTwoNewPlayers)
+{
+    // A settings file that reads, with a next ID below 0, and no player yet.
+    WriteFileBytes(folder.path() + "/Flipstakes.tdf", "\"/a/ura1.gif\",\"/a/\",-4\r\n");
+    settings = LoadSettings(folder.path(), folder.path()).settings;
+    ASSERT_EQ(settings.nextPlayerId, -4);
+
+    // The record viewer pages nowhere past ID 0.
+    RecordViewer viewer(folder.path(), settings);
+    viewer.load();
+    viewer.next();
+    EXPECT_EQ(viewer.browsedId(), 0);
+
+    // ＳＴＡＲＴ: a player registered and seated at ID 0, then ≫ to ID 1.
+    PlayerSelection selection = selectionFor(twoPlayer);
+    selection.load();
+    ASSERT_EQ(registerShown(selection, "あきら").result, Registration::Result::Registered);
+    EXPECT_FALSE(selection.select());
+    selection.next();
+    EXPECT_EQ(selection.state().browsedId, 1) << "≫ reaches the next free ID";
+    EXPECT_EQ(selection.view(), noPlayer("1"));
+    ASSERT_EQ(registerShown(selection, "ゆう").result, Registration::Result::Registered);
+    EXPECT_TRUE(selection.select()) << "the second seat starts the game";
+    EXPECT_EQ(selection.seats()[0].playerName, "あきら");
+    EXPECT_EQ(selection.seats()[1].playerName, "ゆう");
+    EXPECT_EQ(settings.nextPlayerId, 2);
+    EXPECT_EQ(ReadFileBytes(folder.path() + "/Flipstakes.tdf"), "\"/a/ura1.gif\",\"/a/\",2\r\n");
 }
 
 TEST_F(PlayerSelectionFlowTest, ThePlayerInSeatZeroCannotTakeSeatOne)

@@ -1,8 +1,9 @@
 // The program finds its own folder as the bytes the system gives, whatever
 // their encoding: a copy of a small program that prints what the game takes
-// for its folder is run from folders named in UTF-8, Shift-JIS and EUC-JP.
-// Runs processes, so it has a timeout.
+// for its folder is run from folders named in UTF-8, Shift-JIS and EUC-JP,
+// also where /proc is not mounted. Runs processes, so it has a timeout.
 
+#include "MountNamespace.h"
 #include "TestSupport.h"
 
 #include "platform/ProgramFolder.h"
@@ -16,8 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // What the program at path prints, run with the given locale; nothing when
-// it fails.
-std::optional<std::string> OutputOf(const std::string& path, const char* locale)
+// it fails. Before it starts, the child runs `before` (false: give up).
+std::optional<std::string> OutputOf(const std::string& path, const char* locale, bool (*before)() = nullptr)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -30,6 +31,8 @@ std::optional<std::string> OutputOf(const std::string& path, const char* locale)
         close(out[0]);
         close(out[1]);
         setenv("LC_ALL", locale, 1);
+        if (before && !before())
+            _exit(77);
         execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -41,9 +44,18 @@ std::optional<std::string> OutputOf(const std::string& path, const char* locale)
     close(out[0]);
     int status = 0;
     waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77 && before)
+        return "(no namespace)";
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return printed;
+}
+
+// Hides /proc, as a sandbox that does not mount it leaves the program.
+bool WithoutProc()
+{
+    return EnterPrivateMountNamespace() && MountMemoryFileSystem("/proc", "size=4k")
+        && access("/proc/self/exe", F_OK) != 0;
 }
 
 TEST(ProgramFolderTest, TheProgramsFolderIsTheBytesTheSystemGives)
@@ -68,6 +80,36 @@ TEST(ProgramFolderTest, TheProgramsFolderIsTheBytesTheSystemGives)
             EXPECT_EQ(OutputOf(folder + "/flipstakes", locale), folder);
         }
     }
+}
+
+TEST(ProgramFolderTest, WithoutProcTheFolderIsTheOneTheProgramWasStartedFrom)
+{
+    // Started by a path relative to the working folder, through a link to a
+    // folder named in Shift-JIS, and by its whole path.
+    if (kProgramsNeedProc)
+        GTEST_SKIP() << "a program built with the sanitizers cannot start without /proc";
+    TempFolder temp;
+    const std::string folder = temp.path() + "/\x83\x4a\x81\x5b\x83\x68/bin"; // カード
+    fs::create_directories(folder);
+    fs::copy_file(FLIPSTAKES_PRINT_PROGRAM_FOLDER, folder + "/flipstakes");
+    fs::create_directory_symlink(folder, temp.path() + "/link");
+    const std::string saved = fs::current_path();
+    fs::current_path(temp.path());
+    const std::vector<std::string> startedAs = {"link/flipstakes",
+        "../" + fs::path(temp.path()).filename().string() + "/./link/flipstakes", folder + "/flipstakes"};
+    for (const std::string& path : startedAs) {
+        SCOPED_TRACE(path);
+        const auto printed = OutputOf(path, "C", WithoutProc);
+        if (printed == "(no namespace)") {
+            fs::current_path(saved);
+            GTEST_SKIP() << "no mount namespace can be made here to hide /proc";
+        }
+        EXPECT_EQ(printed, folder);
+    }
+    fs::current_path(saved);
+    EXPECT_EQ(ProgramPathFromStart("flipstakes"), "") << "found on the PATH: started by its whole path";
+    EXPECT_EQ(ProgramPathFromStart(nullptr), "");
+    EXPECT_EQ(ProgramPathFromStart("/nonexistent/flipstakes"), "");
 }
 
 TEST(ProgramFolderTest, AProgramsFolderIsWhatStandsBeforeItsName)

@@ -74,6 +74,32 @@ TEST(SaveFailedMessageTest, AnErrorWithoutAReasonOfItsOwnIsReportedAsAnError)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 0) << "no temporary file left";
 }
 
+TEST(SaveFailedMessageTest, AFolderNamedInShiftJisOrEucJpIsNamedAsTheChooserShowsIt)
+{
+    // The save meets a folder in the player file's place, in a data folder
+    // whose name is カード in Shift-JIS or in EUC-JP, below a folder named
+    // in UTF-8; bytes that are neither stay as they are.
+    const struct {
+        const char* what;
+        std::string name;
+        std::string shown;
+    } folders[] = {
+        {"Shift-JIS", "\x83\x4a\x81\x5b\x83\x68", "カード"},
+        {"EUC-JP", "\xa5\xab\xa1\xbc\xa5\xc9", "カード"},
+        {"neither", "\xff\xfe", "\xff\xfe"},
+    };
+    for (const auto& f : folders) {
+        SCOPED_TRACE(f.what);
+        TempFolder folder;
+        const std::string data = folder.path() + "/遊び/" + f.name;
+        fs::create_directories(data + "/Flipstakes4.tsd");
+        const auto failed = WritePlayerRecord(data, NewPlayerRecord("あきら", 4));
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(SaveFailedMessage(*failed), "「" + folder.path() + "/遊び/" + f.shown
+            + "/Flipstakes4.tsd」" + kCannotSave + "（同じ名前のフォルダーがあります）");
+    }
+}
+
 TEST(SaveFailedMessageTest, AFullDiskAndAMissingPermissionHaveReasonsOfTheirOwn)
 {
     // Errors a test cannot make without mounting a file system or losing

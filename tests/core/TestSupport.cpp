@@ -9,10 +9,16 @@
 #include <unistd.h>
 
 TempFolder::TempFolder(Where where)
+    : TempFolder((where == Where::InMemory && access("/dev/shm", W_OK | X_OK) == 0
+                         ? std::filesystem::path("/dev/shm")
+                         : std::filesystem::temp_directory_path())
+                     .string())
 {
-    const bool inMemory = where == Where::InMemory && access("/dev/shm", W_OK | X_OK) == 0;
-    const std::filesystem::path base = inMemory ? "/dev/shm" : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "flipstakes-test-XXXXXX").string();
+}
+
+TempFolder::TempFolder(const std::string& parent)
+{
+    std::string pattern = (std::filesystem::path(parent) / "flipstakes-test-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a temporary folder");
     path_ = pattern;

@@ -103,6 +103,8 @@ class TempFolder {
 public:
     enum class Where { Temporary, InMemory };
     explicit TempFolder(Where where = Where::Temporary);
+    // A folder made in parent instead of the system's temporary folder.
+    explicit TempFolder(const std::string& parent);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;

@@ -1,9 +1,12 @@
 #!/bin/bash
 # The built program's command line, with no display at all (no DISPLAY,
-# WAYLAND_DISPLAY or QT_QPA_PLATFORM): --help and --version answer on
-# standard output with exit status 0, any other argument is refused on
-# standard error with exit status 2, and none of them writes a file. The
-# program is copied into a fresh folder, as a build folder's copy.
+# WAYLAND_DISPLAY or QT_QPA_PLATFORM): --help and --version (and -h and -V)
+# answer on standard output with exit status 0, any other argument is
+# refused on standard error with exit status 2, an answer that cannot be
+# written (to a full device) is said on standard error with exit status 1,
+# and none of them writes a file. The program is copied into a fresh
+# folder, as a build folder's copy; it names that folder also where /proc
+# is not mounted.
 # Usage: command_line.sh PROGRAM VERSION
 set -u
 program_file=$1
@@ -24,6 +27,8 @@ cases=(
     "--help#0#Card pictures and sound: $folder#"
     "--help#0#Settings and players:    $folder#"
     "--version#0#flipstakes $version#"
+    "-V#0#flipstakes $version#"
+    "-h#0#Settings and players:    $folder#"
     "--bogus#2##flipstakes: unknown argument '--bogus': the game takes no arguments but --help and --version"
     "-platform offscreen#2##flipstakes: unknown argument '-platform': the game takes no arguments but --help and --version"
     "--help --version#2##flipstakes: unknown argument '--version': the game takes no arguments but --help and --version"
@@ -46,6 +51,35 @@ for case in "${cases[@]}"; do
         [ ! -s "$work/err" ] || fail "flipstakes $arguments: printed on stderr: $(cat "$work/err")"
     fi
 done
+
+# An answer to a full device.
+for arguments in --help --version; do
+    (cd "$work/home" && exec env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 \
+        timeout 10 "$folder/flipstakes" $arguments) >/dev/full 2>"$work/err"
+    got=$?
+    [ "$got" = 1 ] || fail "flipstakes $arguments >/dev/full: exit status $got, not 1"
+    expected="flipstakes: cannot write the answer to standard output: No space left on device"
+    [ "$(cat "$work/err")" = "$expected" ] || fail "flipstakes $arguments >/dev/full: stderr is '$(cat "$work/err")'"
+done
+
+# Without /proc (a sandbox that does not mount it, made here by a mount
+# namespace with an empty /proc, where the system allows one), started by a
+# path relative to the working folder.
+if unshare -m --propagation private true 2>/dev/null; then
+    hide_proc=(unshare -m --propagation private)
+elif unshare -Urm --propagation private true 2>/dev/null; then
+    hide_proc=(unshare -Urm --propagation private)
+else
+    hide_proc=()
+    echo "SKIP: no mount namespace here; the program was not run without /proc"
+fi
+if [ "${#hide_proc[@]}" -gt 0 ]; then
+    (cd "$work" && exec "${hide_proc[@]}" sh -c 'mount -t tmpfs none /proc && exec "$@"' sh \
+        env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 timeout 10 program/flipstakes --help) \
+        >"$work/out" 2>"$work/err"
+    grep -qxF "Settings and players:    $folder" "$work/out" \
+        || fail "without /proc, --help names another folder: $(cat "$work/out" "$work/err")"
+fi
 
 # Nothing was written, beside the program or in the home folder.
 left=$(cd "$work" && find program home -mindepth 1 | sort | tr '\n' ' ')

@@ -4,8 +4,9 @@
 # gets: the stripped program in bin/, its data folder share/flipstakes marked
 # as one user's, the desktop entry starting the program, the icons at every
 # size, the AppStream metainfo and the manual page; that the program finds
-# its data folder, keeps the players' files there (those of a 1.0 install
-# in the same prefix carried over) and starts in it; that the
+# its data folder, also when its installed-for file is damaged, keeps the
+# players' files there (those of a 1.0 install in the same prefix carried
+# over) and starts in it; that the
 # install manifest lists every file installed; and that the uninstall script
 # removes them all again while keeping the player's own files.
 set -eu
@@ -81,6 +82,25 @@ printf '"Aoi",3,2,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n' >
 help=$(env -u DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME=/elsewhere "$program" --help) || fail "--help failed"
 printf '%s\n' "$help" | grep -qxF "Card pictures and sound: $data" || fail "--help names another data folder: $help"
 printf '%s\n' "$help" | grep -qxF "Settings and players:    $data" || fail "--help names another players' folder: $help"
+# The same with its installed-for file removed, replaced by a FIFO or grown
+# to 2 GiB: the copy is still one user's install, and it says so at once.
+cp "$data/installed-for" "$prefix.installed-for"
+for damage in removed fifo huge; do
+    rm -f "$data/installed-for"
+    case $damage in
+    fifo) mkfifo "$data/installed-for" ;;
+    huge) cp "$prefix.installed-for" "$data/installed-for" && truncate -s 2G "$data/installed-for" ;;
+    esac
+    started=$(date +%s%N)
+    help=$(env -u DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME=/elsewhere timeout 10 "$program" --help) \
+        || fail "--help failed with installed-for $damage"
+    took=$(( ($(date +%s%N) - started) / 1000000 ))
+    printf '%s\n' "$help" | grep -qxF "Settings and players:    $data" \
+        || fail "with installed-for $damage, --help names another players' folder: $help"
+    [ "$took" -lt 2000 ] || fail "with installed-for $damage, --help took $took ms"
+done
+rm -f "$data/installed-for"
+mv "$prefix.installed-for" "$data/installed-for"
 (cd / && exec env QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=disabled: XDG_DATA_HOME=/elsewhere \
     "$program" >/dev/null 2>&1) &
 game=$!

@@ -47,6 +47,7 @@ expected=$(
         echo "-rw-r--r-- ./usr/share/flipstakes/installed-for"
         echo "-rw-r--r-- ./usr/share/applications/$id.desktop"
         echo "-rw-r--r-- ./usr/share/doc/flipstakes/changelog.gz"
+        echo "-rw-r--r-- ./usr/share/doc/flipstakes/NEWS.Debian.gz"
         echo "-rw-r--r-- ./usr/share/doc/flipstakes/copyright"
         for size in 16 22 24 32 48 64 128 256; do
             echo "-rw-r--r-- ./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
@@ -110,12 +111,16 @@ tr -s ' \n' ' ' <"$metainfo" | grep -Eq '<developer id="[a-z0-9.]+"> ?<name>[^<]
 grep -q '<developer_name>' "$metainfo" && fail "the metainfo still has <developer_name>"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch the desktop entry"
+grep -A1 '<replaces>' "$metainfo" | grep -q '<id>org.flipstakes.Flipstakes</id>' \
+    || fail "the metainfo does not name the ID of 1.0 it replaces"
 for size in 16 22 24 32 48 64 128 256; do
     icon="$root/unpacked/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
     file "$icon" | grep -q "PNG image data, $size x $size," || fail "the ${size}px icon is $(file -b "$icon")"
 done
 man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/unpacked/usr/share/man/man6/flipstakes.6.gz" 2>&1 >/dev/null)
 [ -z "$man_warnings" ] || fail "the manual page renders with warnings: $man_warnings"
+zcat "$root/unpacked/usr/share/doc/flipstakes/NEWS.Debian.gz" | head -n 1 | grep -q "^flipstakes ($version) " \
+    || fail "the NEWS file does not start with this version"
 zcat "$root/unpacked/usr/share/doc/flipstakes/changelog.gz" | head -n 1 | grep -q "^flipstakes ($version) " \
     || fail "the changelog does not start with this version"
 

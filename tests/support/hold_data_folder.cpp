@@ -1,7 +1,9 @@
 // A stand-in for a running copy of the game: takes the lock of the data
-// folder given, as the game does at its start, prints "held" (or "refused")
-// and waits until it is killed. The widget tests start a second copy beside
-// it, and kill it to leave the lock of a crashed copy behind.
+// folder given, as the game does at its start, prints what came of it
+// ("held", "refused" when another copy holds it, "no lock", "unopenable")
+// and, when it holds the lock, waits until it is killed. The widget tests
+// start a second copy beside it, and kill it to leave the lock of a crashed
+// copy behind.
 
 #include "qt/QtDataFolderLock.h"
 
@@ -16,10 +18,23 @@ int main(int argc, char* argv[])
     if (argc != 2)
         return 2;
     DataFolderLock lock(argv[1]);
-    const bool held = lock.state() == DataFolderLock::State::Held;
-    std::printf("%s\n", held ? "held" : "refused");
+    const char* said = "refused";
+    switch (lock.state()) {
+    case DataFolderLock::State::Held:
+        said = "held";
+        break;
+    case DataFolderLock::State::HeldElsewhere:
+        break;
+    case DataFolderLock::State::NoLock:
+        said = "no lock";
+        break;
+    case DataFolderLock::State::Unopenable:
+        said = "unopenable";
+        break;
+    }
+    std::printf("%s\n", said);
     std::fflush(stdout);
-    if (!held)
+    if (lock.state() != DataFolderLock::State::Held)
         return 1;
     for (;;)
         pause();

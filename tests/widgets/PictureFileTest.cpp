@@ -1,9 +1,11 @@
 // Card pictures as the game loads them: a picture that fits a cell is drawn
 // exactly as it is; a huge one is decoded at the size of a cell, so that a
 // card set of huge pictures costs no more memory than any other; what is kept
-// for the run is bounded; and a FIFO, a device or a folder where a picture
-// should be is a missing picture, drawn as the stand-in, at once. These
-// tests put FIFOs where the game reads pictures, so they have a timeout.
+// for the run is bounded; a FIFO, a device or a folder where a picture
+// should be is a missing picture, drawn as the stand-in, at once; and so is
+// a picture of far more pixels than a card needs, which is never decoded.
+// These tests put FIFOs where the game reads pictures, so they have a
+// timeout.
 
 #include "PointerAndKeys.h"
 #include "WidgetTestSupport.h"
@@ -19,7 +21,9 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
@@ -48,6 +52,118 @@ void WritePicture(const std::string& path, QSize size, QColor colour)
     QImageWriter writer(QString::fromStdString(path), "png");
     writer.setCompression(1);
     ASSERT_TRUE(writer.write(image)) << path;
+}
+
+// The CRC-32 of PNG chunks, continued from crc (0 to begin).
+std::uint32_t Crc32(std::uint32_t crc, std::string_view bytes)
+{
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t {};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    crc = ~crc;
+    for (const char byte : bytes)
+        crc = table[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+std::string BigEndian(std::uint32_t value)
+{
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+        static_cast<char>(value)};
+}
+
+// The bits of a deflate stream, first bit lowest.
+class DeflateBits {
+public:
+    void put(std::uint32_t value, int bits)
+    {
+        for (int i = 0; i < bits; ++i) {
+            byte_ |= ((value >> i) & 1u) << count_;
+            if (++count_ == 8)
+                flush();
+        }
+    }
+    // A code of the fixed Huffman table, highest bit first.
+    void code(std::uint32_t value, int bits)
+    {
+        for (int i = bits - 1; i >= 0; --i)
+            put((value >> i) & 1u, 1);
+    }
+    // A run of 258 bytes copied from one byte back.
+    void run258()
+    {
+        code(0xC5, 8); // length symbol 285: 258
+        code(0, 5);    // distance symbol 0: 1
+    }
+    std::string finish()
+    {
+        if (count_ > 0)
+            flush();
+        return std::move(bytes_);
+    }
+
+private:
+    void flush()
+    {
+        bytes_.push_back(static_cast<char>(byte_));
+        byte_ = 0;
+        count_ = 0;
+    }
+    std::string bytes_;
+    std::uint32_t byte_ = 0;
+    int count_ = 0;
+};
+
+// A black RGB PNG of 30000 x 30000 pixels (2.7 GB of pixels), as a valid
+// file of 17 MB that any reader decodes. Its 2.7 GB of zero bytes are
+// written as runs of 258 in one block of the fixed code, so the file is
+// made in a moment where compressing them would take seconds.
+const std::string& HugePng()
+{
+    static const std::string png = [] {
+        constexpr std::uint64_t side = 30000;
+        constexpr std::uint64_t total = side * (1 + side * 3); // each row: its filter byte and its pixels
+        DeflateBits start;
+        start.put(1, 1);    // the last block
+        start.put(1, 2);    // of the fixed code
+        start.code(0x30, 8); // the literal 0
+        start.run258();      // 24 bits: the stream is at a byte's start again
+        std::uint64_t runs = (total - 1) / 258;
+        const std::uint64_t literals = (total - 1) % 258;
+        DeflateBits eight;
+        for (int i = 0; i < 8; ++i)
+            eight.run258(); // 104 bits: 13 whole bytes
+        const std::string group = eight.finish();
+        std::string stream = "\x78\x01" + start.finish();
+        --runs;
+        stream.reserve(stream.size() + (runs / 8) * group.size() + 300);
+        for (std::uint64_t g = 0; g < runs / 8; ++g)
+            stream += group;
+        DeflateBits tail;
+        for (std::uint64_t i = 0; i < runs % 8; ++i)
+            tail.run258();
+        for (std::uint64_t i = 0; i < literals; ++i)
+            tail.code(0x30, 8);
+        tail.code(0, 7); // the end of the block
+        stream += tail.finish();
+        // Adler-32 of zeros: a stays 1, b adds it up once per byte.
+        stream += BigEndian(static_cast<std::uint32_t>((total % 65521) << 16 | 1));
+
+        const auto chunk = [](const std::string& type, const std::string& data) {
+            return BigEndian(static_cast<std::uint32_t>(data.size())) + type + data
+                + BigEndian(Crc32(Crc32(0, type), data));
+        };
+        const std::string header = BigEndian(side) + BigEndian(side) + std::string("\x08\x02\x00\x00\x00", 5);
+        return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", stream) + chunk("IEND", "");
+    }();
+    return png;
 }
 
 QRgb PixelAt(const QPixmap& pixmap, QPointF logical)
@@ -266,6 +382,69 @@ TEST_F(PictureFileTest, AFifoDeviceOrFolderAsUra0IsDrawnAsTheStandInWhenTheSetIs
         chooser.imgUra_Click(0);
         EXPECT_NE(settings().cardBackPath, set + "/ura0.gif");
     }
+}
+
+TEST_F(PictureFileTest, APictureOfThirtyThousandPixelsSquareIsNeverDecodedAndItsCardIsDrawnAtOnce)
+{
+    // Decoding it to a card's size would visit 900 million pixels: seconds
+    // at every run's first deal, and seven times over in the chooser.
+    const std::string set = file("huge/");
+    fs::create_directories(set);
+    WriteFileBytes(set + "ura1.gif", HugePng());
+    QImageReader reader(QString::fromStdString(set + "ura1.gif"));
+    ASSERT_EQ(reader.size(), QSize(30000, 30000)) << "a picture of that size, as its header says";
+    for (int n = 0; n <= 6; ++n) {
+        if (n != 1)
+            fs::create_hard_link(set + "ura1.gif", set + "ura" + std::to_string(n) + ".gif");
+    }
+    WriteFileBytes(set + "huge.ura", "7,\"大きなセット\"\r\n");
+    const std::string standard = std::string(FLIPSTAKES_SOURCE_DIR) + "/card/standard/";
+    for (int n = 2; n <= 52; ++n)
+        fs::create_symlink(standard + "card" + std::to_string(n) + ".gif", set + "card" + std::to_string(n) + ".gif");
+    fs::create_hard_link(set + "ura1.gif", set + "card1.gif");
+
+    // ＳＴＡＲＴ with it as the back, then the game with it as a face.
+    settings().cardBackPath = set + "ura1.gif";
+    settings().cardFolder = set;
+    auto start = std::chrono::steady_clock::now();
+    SendMouse(menu->lblBattle, QEvent::MouseButtonPress, Qt::LeftButton); // ＳＴＡＲＴ
+    EXPECT_EQ(modal.dialogsOpened, std::vector<std::string>{"frmSelect"});
+    frmMain& window = program->twoPlayerWindow();
+    const qreal ratio = window.devicePixelRatioF();
+    EXPECT_EQ(window.Image1[5]->pixmap().toImage(), DrawnCardBack(ratio).toImage());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kQuick);
+    window.close();
+    DeleteClosedWindows();
+    ClearPictureCache();
+    start = std::chrono::steady_clock::now();
+    frmMain& game = startTwoPlayerGame();
+    Click(game.Image1[1]); // the ace of spades with stride 1
+    EXPECT_EQ(game.Image1[1]->pixmap().toImage(),
+        DrawnCardFace(QStringLiteral("A"), QStringLiteral("\u2660"), false, ratio).toImage());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kQuick);
+    game.close();
+    DeleteClosedWindows();
+
+    // The chooser showing the set's seven backs.
+    ClearPictureCache();
+    start = std::chrono::steady_clock::now();
+    frmUra chooser(*program);
+    ASSERT_TRUE(chooser.Dir1->setPath(QString::fromStdString(set)));
+    ASSERT_TRUE(chooser.File1->pickFile(QStringLiteral("huge.ura")));
+    for (int n = 0; n <= 6; ++n)
+        EXPECT_EQ(chooser.imgUra[n]->pixmap().toImage(), DrawnCardBack(chooser.devicePixelRatioF()).toImage()) << n;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kQuick);
+    EXPECT_EQ(DecodedPictureCount(), 0) << "not one of them decoded";
+}
+
+TEST_F(PictureFileTest, APictureOfAtMostFiveThousandPixelsSquareIsStillShown)
+{
+    // The bound lies far above any card picture: 5000 x 5000 is shown, one
+    // pixel more is drawn as the stand-in.
+    WritePicture(file("at.png"), QSize(5000, 5000), QColor(20, 40, 160));
+    WritePicture(file("past.png"), QSize(5001, 5000), QColor(20, 40, 160));
+    EXPECT_FALSE(LoadPictureFile(file("at.png"), 1.0).isNull());
+    EXPECT_TRUE(LoadPictureFile(file("past.png"), 1.0).isNull());
 }
 
 } // namespace
