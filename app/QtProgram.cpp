@@ -19,6 +19,7 @@ QtProgram::QtProgram(std::string programFolder, std::unique_ptr<RandomSource> ra
     , twoPlayerSession_(twoPlayerGame_, dataFolder_)
     , onePlayerSession_(onePlayerGame_, dataFolder_)
 {
+    qApp->installEventFilter(&helpKey_);
 }
 
 QtProgram::~QtProgram()
