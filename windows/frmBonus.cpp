@@ -8,6 +8,7 @@
 #include "texts/Catalogue.h"
 #include "windows/Tr.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,6 +52,13 @@ frmBonus::frmBonus(const BonusPanelTexts& texts, QWidget* parent) : QDialog(pare
     Label7 = placeLabel(L::Label7, Tr(Texts::TotalCaption), Qt::AlignRight, font, &frmBonus::Label7_Click);
     lblTotal = placeLabel(L::lblTotal, Text(texts.total), centre, font, &frmBonus::lblTotal_Click);
     Label4 = placeLabel(L::Label4, Tr(Texts::PointsUnit), left, unit, &frmBonus::Label4_Click);
+
+    // The smaller English units stand on the line the numbers beside them
+    // stand on.
+    if (!japanese) {
+        for (QLabel* label : {Label3, Label6, Label5, Label2, Label4})
+            label->setContentsMargins(0, QFontMetrics(font).ascent() - QFontMetrics(label->font()).ascent(), 0, 0);
+    }
 
     Line1 = new QFrame(this);
     Line1->setFrameShape(QFrame::NoFrame);
