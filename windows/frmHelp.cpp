@@ -7,7 +7,7 @@
 #include "texts/Catalogue.h"
 #include "windows/Tr.h"
 
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -37,12 +37,12 @@ frmHelp::frmHelp(QWidget* parent) : QDialog(parent)
     setWindowTitle(Tr(Texts::HelpCaption));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    txtHelp = new QTextBrowser(this);
+    txtHelp = new QTextEdit(this);
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
     txtHelp->setFont(GameFont(GameFace::MsPGothic, 10.5));
-    txtHelp->setOpenLinks(false);
-    // The keyboard moves a caret through the text, so that a screen reader
-    // follows it line by line.
+    // A text the keyboard moves a caret through, so that a screen reader
+    // reads it line by line (a QTextBrowser is read as one label, whole).
+    txtHelp->setReadOnly(true);
     txtHelp->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     txtHelp->setHtml(HowToPlayHtml());
     txtHelp->moveCursor(QTextCursor::Start);

@@ -10,7 +10,7 @@
 #include <QDialog>
 #include <QString>
 
-class QTextBrowser;
+class QTextEdit;
 
 // The size of frmHelp, in twips; the text fills it.
 namespace frmHelpLayout {
@@ -23,7 +23,7 @@ class frmHelp : public QDialog {
 public:
     explicit frmHelp(QWidget* parent);
 
-    QTextBrowser* txtHelp = nullptr;
+    QTextEdit* txtHelp = nullptr;
 
     // The help as the window shows it, in HTML: a heading for each section,
     // its paragraphs, and its lists.

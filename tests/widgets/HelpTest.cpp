@@ -30,7 +30,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextBrowser>
+#include <QTextEdit>
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST_F(HelpTest, TheKeyboardReadsItLineByLineAndPageByPageAndEscapeClosesIt)
     frmHelp help(nullptr);
     help.show();
     QApplication::setActiveWindow(&help);
-    QTextBrowser* text = help.txtHelp;
+    QTextEdit* text = help.txtHelp;
     EXPECT_EQ(help.focusWidget(), text);
     EXPECT_EQ(text->textCursor().position(), 0);
     EXPECT_EQ(text->textCursor().block().text(), QString::fromUtf8("二人の席"));
@@ -126,6 +126,8 @@ TEST_F(HelpTest, TheKeyboardReadsItLineByLineAndPageByPageAndEscapeClosesIt)
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(text);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8("遊び方"));
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText) << "a text with a caret, not a label read whole";
+    EXPECT_TRUE(accessible->state().readOnly);
     ASSERT_NE(accessible->textInterface(), nullptr);
     EXPECT_GT(accessible->textInterface()->characterCount(), 1000);
 
