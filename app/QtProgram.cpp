@@ -1,6 +1,7 @@
 #include "app/QtProgram.h"
 
 #include "platform/ProgramFolder.h"
+#include "qt/QtAnnouncer.h"
 #include "qt/QtText.h"
 #include "windows/frmCopyRight.h"
 #include "windows/frmMain.h"
@@ -16,8 +17,8 @@ QtProgram::QtProgram(std::string programFolder, std::unique_ptr<RandomSource> ra
     , random_(random ? std::move(random) : DealSourceFromEnvironment())
     , twoPlayerGame_(deck_, *random_)
     , onePlayerGame_(deck_, *random_)
-    , twoPlayerSession_(twoPlayerGame_, dataFolder_)
-    , onePlayerSession_(onePlayerGame_, dataFolder_)
+    , twoPlayerSession_(twoPlayerGame_, dataFolder_, settings_)
+    , onePlayerSession_(onePlayerGame_, dataFolder_, settings_)
 {
     qApp->installEventFilter(&helpKey_);
 }
@@ -112,6 +113,7 @@ void QtProgram::openGameWindow(Game& game)
     if (menu_)
         menu_->hide();
     window.showCentred();
+    window.beginPlay();
 }
 
 void QtProgram::gameWindowClosed(Game& game)
@@ -121,6 +123,12 @@ void QtProgram::gameWindowClosed(Game& game)
         return;
     sound_.close(CardSoundPath(programFolder_));
     mainMenu().showCentred();
+}
+
+void QtProgram::sayOnMainMenu(const std::string& text)
+{
+    // Said once the menu is the active window, after Orca has presented it.
+    QtAnnouncer::announce(&mainMenu(), Text(text));
 }
 
 void QtProgram::endProgram()

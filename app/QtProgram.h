@@ -80,6 +80,7 @@ public:
     void openMainMenu() override;
     void openGameWindow(Game& game) override;
     void gameWindowClosed(Game& game) override;
+    void sayOnMainMenu(const std::string& text) override;
     void endProgram() override;
     bool hasEnded() const override { return ended_; }
 

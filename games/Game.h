@@ -27,7 +27,9 @@ public:
 
     // The number of seats: 2, or 1.
     virtual int seatCount() const = 0;
-    // The highest ID that paging through the players reaches.
+    // The lowest and the highest ID that paging through the players reaches:
+    // the two-player game reaches the computer's levels below ID 0.
+    virtual int firstSelectableId() const { return 0; }
     virtual int lastSelectableId() const = 0;
     // The selection has filled the seats: the game takes the players'
     // records, and a game that deals its table only now does so.
@@ -37,6 +39,10 @@ public:
     // set's folder (ending in "/"), as the game takes its faces.
     virtual std::string facePath(const Card& card, const std::string& programFolder,
         const std::string& cardFolder) const = 0;
+
+    // A game kept from an earlier run goes on: the game takes its state as
+    // it was kept, table, turn, scores and seats.
+    virtual void resume(const GameState& state) = 0;
 
     // The players leave the game through タイトルに戻る: nothing is stored,
     // and a game that deals the next game's table now does so.

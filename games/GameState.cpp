@@ -73,7 +73,7 @@ std::ostream& operator<<(std::ostream& out, const GameState& state)
         out << ' ' << state.turnCards[i];
     out << "\n  cardTotal " << state.cardTotal << ", currentPlayer " << state.currentPlayer << ", scores "
         << state.scores[0] << '/' << state.scores[1] << ", turnPoints " << state.turnPoints << ", lives "
-        << state.lives << ", gameOver " << bool(state.gameOver) << "\n  seat 0 " << state.seats[0]
-        << "\n  seat 1 " << state.seats[1] << "\n}";
+        << state.lives << ", dealSeed " << state.dealSeed << ", gameOver " << bool(state.gameOver)
+        << "\n  seat 0 " << state.seats[0] << "\n  seat 1 " << state.seats[1] << "\n}";
     return out;
 }

@@ -19,6 +19,9 @@ struct GameState : TableState {
     std::array<std::int16_t, 2> scores{};
     std::int16_t turnPoints = 0; // stop points or the card-count bonus of a 21
     std::int16_t lives = 0;      // 残りライフ of the one-player game
+    // The one-player game's next re-deal follows from this seed
+    // (rules/TableDeal.h); 0 in the two-player game.
+    std::int16_t dealSeed = 0;
     Bool16 gameOver;             // the game has ended
     // The seated players: seat 0 is Player1 (and the one-player game's
     // player), seat 1 Player2.

@@ -67,6 +67,17 @@ std::string HandNamesText(const HandList& found)
     return names;
 }
 
+std::string HandNamesSpokenText(const HandList& found)
+{
+    std::string names;
+    for (HandKind kind : HandsNamed(found)) {
+        if (!names.empty())
+            names += Say(Texts::HandSeparator);
+        names += Say(kind == HandKind::ColourFlush ? Texts::ColourFlushSpoken : HandName(kind));
+    }
+    return names;
+}
+
 std::string GradeName(BonusGrade grade)
 {
     switch (grade) {
@@ -103,6 +114,13 @@ std::string GameMessageText(const GameMessage& message)
     return {};
 }
 
+std::string GameMessageSpokenText(const GameMessage& message)
+{
+    if (message.kind == GameMessage::Kind::Bust)
+        return Say(Texts::BustSpoken);
+    return GameMessageText(message);
+}
+
 BonusPanelTexts BonusPanelTextsFor(const TwentyOneScore& score)
 {
     // A 21 without a bonus names the absence of hands where their names
@@ -136,4 +154,12 @@ std::string BonusPanelSpokenText(const BonusPanelTexts& t)
     return row({t.handNames}) + "\n" + row({t.han, Say(Texts::HanUnit), t.levelName, t.bonusPoints, points}) + "\n"
         + row({t.cardCount, Say(Texts::CardsUnit), Say(Texts::CardCountBonus), t.cardPoints, points}) + "\n"
         + row({Say(Texts::TotalSpoken), t.total, points});
+}
+
+std::string BonusPanelSpokenText(const TwentyOneScore& score)
+{
+    BonusPanelTexts texts = BonusPanelTextsFor(score);
+    if (score.level.points != 0)
+        texts.handNames = HandNamesSpokenText(score.hands);
+    return BonusPanelSpokenText(texts);
 }

@@ -24,11 +24,17 @@ const CatalogueText& HandName(HandKind kind);
 // after the other (in Japanese without a separator), a Royal Short Straight
 // or a Four Card in place of those found before it (HandsNamed).
 std::string HandNamesText(const HandList& found);
+// The same hands as a screen reader says them: each by a name the ear tells
+// apart from the others (the colour flush as カラーフラッシュ), separated
+// by "、".
+std::string HandNamesSpokenText(const HandList& found);
 // The grade of a bonus: "メンガン" to "役メン"; empty below 5 han.
 std::string GradeName(BonusGrade grade);
 
-// The text of a message box a game shows.
+// The text of a message box a game shows, and what a screen reader says of
+// it: the same words, but the bust's 21 in one kind of digit.
 std::string GameMessageText(const GameMessage& message);
+std::string GameMessageSpokenText(const GameMessage& message);
 
 // The texts of the bonus panel's labels for a 21.
 struct BonusPanelTexts {
@@ -49,3 +55,6 @@ BonusPanelTexts BonusPanelTextsFor(const TwentyOneScore& score);
 // one left out) and a line end between the rows, as in
 // "ブラックジャックフラッシュ\n5 役 メンガン 80 点\n2 枚 枚数ボーナス 10 点\n合計 90 点".
 std::string BonusPanelSpokenText(const BonusPanelTexts& texts);
+// What a screen reader says of a 21's panel: the panel's text with the hands
+// said one by one (HandNamesSpokenText).
+std::string BonusPanelSpokenText(const TwentyOneScore& score);

@@ -19,11 +19,13 @@ void OnePlayerGame::DealOnePlayerTable()
     s.lives = 5;
     s.gameOver = false;
     s.board = DealtBoard(deck_, StrideFor(random_.nextUniform()));
+    s.dealSeed = DealSeedFor(random_.nextUniform());
 }
 
 void OnePlayerGame::RedealOnePlayerTable()
 {
-    state_.board = DealtBoard(deck_, StrideFor(random_.nextUniform()));
+    state_.board = DealtBoard(deck_, StrideFor(random_.uniformForSeed(state_.dealSeed)));
+    state_.dealSeed = NextDealSeed(state_.dealSeed);
 }
 
 void OnePlayerGame::seatPlayers(const std::array<PlayerRecord, 2>& seats)

@@ -22,9 +22,12 @@ class OnePlayerGame : public Game {
 public:
     OnePlayerGame(const Deck& deck, RandomSource& random);
 
-    // The first table of a game: score 0, 5 lives, the turn reset.
+    // The first table of a game: score 0, 5 lives, the turn reset, and the
+    // seed of the re-deals drawn.
     void DealOnePlayerTable();
-    // A fresh table in a running game: score, lives and turn carry over.
+    // A fresh table in a running game: score, lives and turn carry over. Its
+    // stride follows from the seed the state keeps, which steps on, so the
+    // tables of a resumed game are those it would have had.
     void RedealOnePlayerTable();
 
     Outcome play(Move move) override;
@@ -36,6 +39,7 @@ public:
     void seatPlayers(const std::array<PlayerRecord, 2>& seats) override;
     std::string facePath(const Card& card, const std::string& programFolder,
         const std::string& cardFolder) const override;
+    void resume(const GameState& state) override { state_ = state; }
     void abandon() override {}
     bool exitWritesSettings() const override { return false; }
 

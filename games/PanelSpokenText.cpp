@@ -40,6 +40,15 @@ std::string TurnSpokenText(const std::array<std::string, 2>& names, const std::a
         {toMove, ScoreSpokenName(names[0], scores[0]), ScoreSpokenName(names[1], scores[1])});
 }
 
+std::string GameResultSpokenText(const std::array<std::string, 2>& names, const std::array<std::int16_t, 2>& scores)
+{
+    const std::string first = ScoreSpokenName(names[0], std::to_string(scores[0]));
+    const std::string second = ScoreSpokenName(names[1], std::to_string(scores[1]));
+    if (scores[0] == scores[1])
+        return Say(Texts::GameDrawn, {first, second});
+    return Say(Texts::GameWon, {names[scores[0] > scores[1] ? 0 : 1], first, second});
+}
+
 std::string SeatsSpokenText(const std::array<std::string, 2>& names)
 {
     return Say(Texts::SeatsSpoken, {SeatName(0), names[0], SeatName(1), names[1]});
@@ -58,4 +67,9 @@ std::string LivesSpokenName(const std::string& lives)
 std::string OnePlayerSpokenText(const std::string& name, const std::string& score, const std::string& lives)
 {
     return Say(Texts::OnePlayerSpoken, {ScoreSpokenName(name, score), LivesSpokenName(lives)});
+}
+
+std::string OnePlayerResultSpokenText(const std::string& name, const std::string& score)
+{
+    return Say(Texts::OnePlayerGameOver, {ScoreSpokenName(name, score)});
 }

@@ -9,6 +9,7 @@
 // as their texts), the seats counted from 0.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 // The card total, lblPoint: "カードの合計 20".
@@ -23,6 +24,10 @@ std::string ScoreSpokenName(const std::string& name, const std::string& score);
 // The two-player game's state: "Kenの番です。Aoi 94点、Ken 24点".
 std::string TurnSpokenText(const std::array<std::string, 2>& names, const std::array<std::string, 2>& scores,
     int seatToMove);
+// The end of a two-player game, as the table shows it at the end: the
+// winner by name and both final scores ("Kenの勝ちです。Aoi 94点、Ken 140点"),
+// or a draw ("引き分けです。Aoi 100点、Ken 100点").
+std::string GameResultSpokenText(const std::array<std::string, 2>& names, const std::array<std::int16_t, 2>& scores);
 // Who sits where, said as a game opens: "プレイヤー１ Aoi、プレイヤー２ Ken".
 std::string SeatsSpokenText(const std::array<std::string, 2>& names);
 
@@ -31,3 +36,5 @@ std::string SeatsSpokenText(const std::array<std::string, 2>& names);
 std::string OnePlayerSpokenName(const std::string& name);
 std::string LivesSpokenName(const std::string& lives);
 std::string OnePlayerSpokenText(const std::string& name, const std::string& score, const std::string& lives);
+// The end of a one-player game: "ゲームが終わりました。Aoi 120点".
+std::string OnePlayerResultSpokenText(const std::string& name, const std::string& score);

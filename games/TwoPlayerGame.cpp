@@ -1,5 +1,6 @@
 #include "games/TwoPlayerGame.h"
 
+#include "games/ComputerLevel.h"
 #include "rules/TableDeal.h"
 
 #include <cstdint>
@@ -21,6 +22,12 @@ void TwoPlayerGame::DealTwoPlayerTable()
     s.currentPlayer = 1;
     s.gameOver = false;
     s.board = DealtBoard(deck_, StrideFor(random_.nextUniform()));
+}
+
+int TwoPlayerGame::firstSelectableId() const
+{
+    // Below ID 0, the computer's levels.
+    return kLowestComputerId;
 }
 
 int TwoPlayerGame::lastSelectableId() const

@@ -31,10 +31,12 @@ public:
     const GameState& state() const override { return state_; }
     GameState& state() { return state_; }
     int seatCount() const override { return 2; }
+    int firstSelectableId() const override;
     int lastSelectableId() const override;
     void seatPlayers(const std::array<PlayerRecord, 2>& seats) override;
     std::string facePath(const Card& card, const std::string& programFolder,
         const std::string& cardFolder) const override;
+    void resume(const GameState& state) override { state_ = state; }
     void abandon() override;
     bool exitWritesSettings() const override { return true; }
 

@@ -36,6 +36,11 @@ std::string SettingsFilePath(const std::string& dataFolder)
     return dataFolder + "/Flipstakes.tdf";
 }
 
+std::string SavedGameFilePath(const std::string& dataFolder)
+{
+    return dataFolder + "/Flipstakes.sav";
+}
+
 std::string CardSoundPath(const std::string& programFolder)
 {
     return programFolder + "/sound/card.wav";

@@ -1,7 +1,7 @@
 #pragma once
 // Every file the game reads lies in or below the program's folder (written
 // without a trailing "/"), or in a card set's folder that the player picked
-// (ending in "/"). The files it writes, the settings and the player files,
+// (ending in "/"). The files it writes (settings, players, game in progress)
 // lie in the data folder (see DataFolder.h), which is the program's folder
 // except for a copy installed for the whole system. "The program's folder" is
 // the folder that holds card/ and sound/: beside the program in the build
@@ -23,6 +23,7 @@ std::string RunningProgramFolder();
 std::string FolderOfProgram(const std::string& programPath);
 
 std::string SettingsFilePath(const std::string& dataFolder);
+std::string SavedGameFilePath(const std::string& dataFolder); // the game in progress
 std::string CardSoundPath(const std::string& programFolder);
 std::string StandardCardFolder(const std::string& programFolder);  // ends in "/"
 std::string CardBackPicturePath(const std::string& setFolder, int backNumber);

@@ -4,6 +4,11 @@
 #include <cstdlib>
 #include <string>
 
+double RandomSource::uniformForSeed(std::int16_t seed) const
+{
+    return (static_cast<std::uint16_t>(seed) + 0.5) / 65536.0;
+}
+
 void ClockSeededRandom::seedFromClock()
 {
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count()
@@ -24,6 +29,7 @@ public:
     explicit FixedStrideRandom(int stride) : stride_(stride) {}
     void seedFromClock() override {}
     double nextUniform() override { return (stride_ - 0.5) / 51.0; }
+    double uniformForSeed(std::int16_t) const override { return (stride_ - 0.5) / 51.0; }
 
 private:
     int stride_;

@@ -3,6 +3,7 @@
 // the generator from the clock when they load; tests hand in a source that
 // gives the number they need.
 
+#include <cstdint>
 #include <memory>
 #include <random>
 
@@ -11,6 +12,11 @@ public:
     virtual ~RandomSource() = default;
     virtual void seedFromClock() = 0;
     virtual double nextUniform() = 0; // 0 <= r < 1
+    // The number in [0, 1) that a seed kept in a game's state stands for,
+    // the same every time for the same seed (rules/TableDeal.h), so that a
+    // game resumed after a restart deals what it would have dealt. A source
+    // that fixes every deal gives its own number instead.
+    virtual double uniformForSeed(std::int16_t seed) const;
 };
 
 class ClockSeededRandom : public RandomSource {

@@ -1,9 +1,12 @@
 #include "players/PlayerSelection.h"
 
+#include "games/ComputerLevel.h"
+#include "players/ComputerRecord.h"
 #include "players/PlayerRecordFile.h"
 #include "rules/Int16.h"
 #include "texts/Catalogue.h"
 
+#include <optional>
 #include <utility>
 
 void FillSeat(SelectionState& state, int seat)
@@ -27,7 +30,9 @@ std::string SelectionSpokenText(const SelectionView& view)
     const std::string shown = Say(Texts::ShownPlayer, {view.id, view.playerName, view.battle, view.hiScore});
     if (view.selectEnabled)
         return shown;
-    return Say(view.joinupEnabled ? Texts::CannotSelectFree : Texts::CannotSelectSeated, {shown});
+    if (view.joinupEnabled)
+        return Say(Texts::CannotSelectFree, {shown});
+    return Say(view.secondComputer ? Texts::CannotSelectSecondComputer : Texts::CannotSelectSeated, {shown});
 }
 
 namespace {
@@ -58,8 +63,12 @@ std::string SeatTakenThenPromptSpokenText(int seat, int seatCount, const std::st
 }
 
 PlayerSelection::PlayerSelection(std::string dataFolder, const GameSettings& settings, int seatCount,
-    int lastSelectableId)
-    : dataFolder_(std::move(dataFolder)), settings_(settings), seatCount_(seatCount), lastSelectableId_(lastSelectableId)
+    int firstSelectableId, int lastSelectableId)
+    : dataFolder_(std::move(dataFolder))
+    , settings_(settings)
+    , seatCount_(seatCount)
+    , firstSelectableId_(firstSelectableId)
+    , lastSelectableId_(lastSelectableId)
 {
 }
 
@@ -78,7 +87,8 @@ void PlayerSelection::load()
 
 void PlayerSelection::back()
 {
-    if (state_.browsedId == 0)
+    // Below ID 0 lie the computer's levels, where the game has them.
+    if (state_.browsedId <= firstSelectableId_)
         return;
     step(false);
 }
@@ -97,17 +107,26 @@ void PlayerSelection::step(bool forward)
 {
     SelectionState& s = state_;
     s.browsedId = static_cast<std::int16_t>(s.browsedId + (forward ? 1 : -1));
-    auto record = ReadPlayerRecord(dataFolder_, s.browsedId);
+    // A level of the computer always has its record, of zeros until its
+    // first game.
+    const auto level = s.browsedId < 0 ? ComputerLevelOfId(s.browsedId) : std::nullopt;
+    const std::optional<PlayerRecord> record
+        = level ? std::optional(ReadComputerRecord(dataFolder_, *level)) : ReadPlayerRecord(dataFolder_, s.browsedId);
     if (!record) {
         showNoPlayer();
         return;
     }
     s.browsedRecord = *record;
     showBrowsedPlayer();
-    // The player already in seat 0 cannot take seat 1 as well.
+    // The player already in seat 0 cannot take seat 1 as well, nor can a
+    // level of the computer play against the computer.
     if (s.seats[0].playerId == s.browsedRecord.playerId) {
         view_.selectEnabled = false;
         view_.selectYellow = forward;
+    } else if (level && ComputerLevelOfId(s.seats[0].playerId)) {
+        view_.selectEnabled = false;
+        view_.selectYellow = false;
+        view_.secondComputer = true;
     } else {
         view_.selectEnabled = true;
         view_.selectYellow = false;
@@ -119,6 +138,10 @@ bool PlayerSelection::select()
     SelectionState& s = state_;
     if (!view_.selectEnabled)
         return false;
+    if (s.browsedId < 0) {
+        if (const auto level = ComputerLevelOfId(s.browsedId))
+            SetAsideUnreadableComputerRecord(dataFolder_, *level);
+    }
     if (seatCount_ == 1) {
         // The one seat is always seat 0: seatsFilled stays 0 and 決定 keeps
         // its state, for the window closes at once.
@@ -146,6 +169,7 @@ void PlayerSelection::showBrowsedPlayer()
     const PlayerRecord& record = state_.browsedRecord;
     view_.joinupEnabled = false;
     view_.selectEnabled = true;
+    view_.secondComputer = false;
     view_.playerName = record.playerName;
     view_.id = std::to_string(state_.browsedId);
     view_.battle = Say(Texts::Battle,
@@ -156,6 +180,7 @@ void PlayerSelection::showBrowsedPlayer()
 void PlayerSelection::showNoPlayer()
 {
     view_.selectEnabled = false;
+    view_.secondComputer = false;
     view_.joinupEnabled = true;
     view_.playerName = Say(Texts::NoPlayer);
     view_.id = std::to_string(state_.browsedId);

@@ -3,18 +3,24 @@
 // frmSelect (two-player game: seat 0, then seat 1) and frmSelect1 (one-player
 // game: seat 0). The shown ID can be seated with 決定 when a player is
 // registered under it, or registered with 登録 when it is free. Paging runs
-// from ID 0 to nextPlayerId; the one-player window stops at ID 61.
+// from ID 0 to nextPlayerId; the one-player window stops at ID 61. In the
+// two-player selection ≪ goes on below ID 0 to the computer's levels, one
+// ID each (-1 the weakest to -3 the strongest, games/ComputerLevel.h), each
+// shown like a player with its name and record and seated with 決定; the
+// computer takes one seat at most, for one person plays against it.
 
 #include "games/PlayerRecord.h"
 #include "shell/GameSettings.h"
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 // The ID that seat 0 holds while nobody is seated there yet. Player IDs are
-// never negative, so no registered player can be mistaken for it.
-constexpr std::int16_t kNoPlayerSeatedId = -1;
+// never negative and the computer's levels have -1 to -3, so nobody who can
+// be seated is mistaken for it.
+constexpr std::int16_t kNoPlayerSeatedId = std::numeric_limits<std::int16_t>::min();
 
 // What the selection keeps: the ID shown and the record read there, and the
 // seats filled so far.
@@ -39,6 +45,7 @@ struct SelectionView {
     bool selectEnabled = true;  // lblSelect, 決定
     bool selectYellow = false;  // lblSelect's text: yellow, or black
     bool joinupEnabled = true;  // lblJoinup, 登録
+    bool secondComputer = false; // 決定 disabled: the computer has the other seat
 
     bool operator==(const SelectionView&) const = default;
 };
@@ -64,10 +71,12 @@ std::string SeatTakenThenPromptSpokenText(int seat, int seatCount, const std::st
 
 class PlayerSelection {
 public:
-    // The selection of a game of seatCount seats whose paging stops at
+    // The selection of a game of seatCount seats whose paging runs from
+    // firstSelectableId (0, or the lowest of the computer's IDs) to
     // lastSelectableId, among the players' files in the data folder, up to
     // the settings' next ID.
-    PlayerSelection(std::string dataFolder, const GameSettings& settings, int seatCount, int lastSelectableId);
+    PlayerSelection(std::string dataFolder, const GameSettings& settings, int seatCount, int firstSelectableId,
+        int lastSelectableId);
 
     void load();     // the window opens: ID 0, nobody seated
     void back();     // ≪
@@ -95,6 +104,7 @@ private:
     std::string dataFolder_;
     const GameSettings& settings_;
     int seatCount_;
+    int firstSelectableId_;
     int lastSelectableId_;
     SelectionState state_;
     SelectionView view_ = DesignSelectionView();

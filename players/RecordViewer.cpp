@@ -1,5 +1,7 @@
 #include "players/RecordViewer.h"
 
+#include "games/ComputerLevel.h"
+#include "players/ComputerRecord.h"
 #include "players/PlayerRecordFile.h"
 #include "texts/Catalogue.h"
 
@@ -7,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -83,7 +86,7 @@ void RecordViewer::load()
 
 void RecordViewer::back()
 {
-    if (browsedId_ == 0)
+    if (browsedId_ <= kLowestComputerId)
         return;
     browsedId_ = static_cast<std::int16_t>(browsedId_ - 1);
     step();
@@ -99,7 +102,9 @@ void RecordViewer::next()
 
 void RecordViewer::step()
 {
-    auto record = ReadPlayerRecord(dataFolder_, browsedId_);
+    const auto level = browsedId_ < 0 ? ComputerLevelOfId(browsedId_) : std::nullopt;
+    const std::optional<PlayerRecord> record
+        = level ? std::optional(ReadComputerRecord(dataFolder_, *level)) : ReadPlayerRecord(dataFolder_, browsedId_);
     if (!record) {
         showNoRecordStatistics();
         return;

@@ -1,6 +1,8 @@
 #pragma once
 // The record viewer frmRecord, 歴戦の記録: pages through the player IDs 0 to
-// nextPlayerId and shows each registered player's statistics. Every record
+// nextPlayerId and shows each registered player's statistics; below ID 0
+// it shows the record of each level of the computer (-1 to -3), as the
+// two-player selection does. Every record
 // read is copied whole into seats(0) and every label is filled from there.
 // The viewer only reads player files; it never writes one.
 //
@@ -67,7 +69,7 @@ public:
     RecordViewer(std::string dataFolder, const GameSettings& settings);
 
     void load(); // Form_Load: ID 0
-    void back(); // ≪: one ID down, unless at 0
+    void back(); // ≪: one ID down, unless at the strongest level of the computer
     void next(); // ≫: one ID up, unless at nextPlayerId
 
     const RecordView& view() const { return view_; }

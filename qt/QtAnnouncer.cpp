@@ -23,6 +23,7 @@ namespace {
 // only from the connection that serves the object.
 const QString kQtAccessibilityConnection = QStringLiteral("a11y");
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // The objects that Orca may have as its focus in `window`: the current item
 // of a focused list (once the player has moved in it), the focused control,
 // the window itself. Orca speaks a description change of its focus only, so
@@ -46,6 +47,7 @@ QList<QAccessibleInterface*> FocusCandidates(QWidget* window)
     }
     return objects;
 }
+#endif
 
 // Sends "the accessible name (or description) of `object` is now `text`" as
 // AT-SPI means it: with the text, which Qt 6.4 leaves out.
@@ -61,6 +63,16 @@ void SendPropertyChange(QAccessibleInterface* object, const QString& property, c
     bus.send(change);
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Qt sends an announcement to the screen reader as an event of its own,
+// from the control that has the focus (or the window).
+void Speak(QWidget* window, const QString& text)
+{
+    QWidget* focus = window->focusWidget();
+    QAccessibleAnnouncementEvent event(focus ? focus : window, text);
+    QAccessible::updateAccessibility(&event);
+}
+#else
 void Speak(QWidget* window, const QString& text)
 {
     const QString description = QStringLiteral("accessible-description");
@@ -71,6 +83,7 @@ void Speak(QWidget* window, const QString& text)
         SendPropertyChange(object, description, text);
     }
 }
+#endif
 
 // Whether `window` is the active one with no message box or dialog over it.
 // Orca cuts off what it is saying when another window becomes active.
@@ -94,10 +107,21 @@ public:
         connect(qApp, &QApplication::focusChanged, this, [this] { retry(); });
     }
 
+    // The texts `window` has waiting, if any. (The class has no meta-object
+    // of its own, so it is told from the window's other children by its
+    // type; newer Qt refuses findChild for such a class.)
+    static PendingTexts* find(QWidget* window)
+    {
+        for (QObject* child : window->children()) {
+            if (auto* pending = dynamic_cast<PendingTexts*>(child))
+                return pending;
+        }
+        return nullptr;
+    }
+
     static PendingTexts* of(QWidget* window)
     {
-        auto* pending = window->findChild<PendingTexts*>(QStringLiteral("QtAnnouncerPendingTexts"),
-            Qt::FindDirectChildrenOnly);
+        PendingTexts* pending = find(window);
         return pending ? pending : new PendingTexts(window);
     }
 
@@ -204,45 +228,39 @@ void QtAnnouncer::announce(QWidget* where, const QString& text, const QString& t
 {
     if (!where || text.isEmpty() || !QAccessible::isActive())
         return;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    Q_UNUSED(topic);
-    QAccessibleAnnouncementEvent event(where, text);
-    QAccessible::updateAccessibility(&event);
-#else
     WatchActivations();
     PendingTexts::of(where->window())->add(text, {}, topic);
-#endif
 }
 
 void QtAnnouncer::announce(QWidget* where, const std::function<QString()>& text, const QString& topic)
 {
     if (!where || !text || !QAccessible::isActive())
         return;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    announce(where, text(), topic);
-#else
     WatchActivations();
     PendingTexts::of(where->window())->add({}, text, topic);
-#endif
 }
 
 void QtAnnouncer::announceNow(QWidget* where, const QString& text, const QString& topic)
 {
     if (!where || text.isEmpty() || !QAccessible::isActive())
         return;
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     WatchActivations();
     QWidget* window = where->window();
-    PendingTexts* pending = window->findChild<PendingTexts*>(QStringLiteral("QtAnnouncerPendingTexts"),
-        Qt::FindDirectChildrenOnly);
+    PendingTexts* pending = PendingTexts::find(window);
     // Said at once only where it keeps its order: nothing is waiting, and
     // Orca is not about to present the window that has just become active.
     if (IsReady(window) && window != justActivated && (!pending || pending->isEmpty())) {
         Speak(window, text);
         return;
     }
-#endif
     announce(where, text, topic);
+}
+
+void QtAnnouncer::announceNow(QWidget* where, const std::function<QString()>& text, const QString& topic)
+{
+    if (!where || !text || !QAccessible::isActive())
+        return;
+    announceNow(where, text(), topic);
 }
 
 void QtAnnouncer::setAccessibleName(QWidget* control, const QString& name)
@@ -274,4 +292,13 @@ void QtAnnouncer::setAccessibleDescription(QWidget* control, const QString& desc
     if (TellChange(control))
         SendPropertyChange(QAccessible::queryAccessibleInterface(control), QStringLiteral("accessible-description"),
             description);
+}
+
+void QtAnnouncer::setAccessibleDescriptionQuietly(QWidget* control, const QString& description)
+{
+    if (!control || control->accessibleDescription() == description)
+        return;
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&DropEvent);
+    control->setAccessibleDescription(description);
+    QAccessible::installUpdateHandler(previous);
 }

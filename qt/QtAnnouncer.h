@@ -13,7 +13,10 @@
 // list, the focused control, or the window. Orca speaks a description change
 // of its focus at once, without cutting off what it is saying, and reads the
 // object's real description again the next time it presents the object.
-// With Qt 6.8, announce() becomes a QAccessibleAnnouncementEvent.
+// Qt 6.8 and later have an announcement event of their own
+// (QAccessibleAnnouncementEvent): built with them, a text goes out as that
+// event, from the focused control, after waiting and in the order that
+// announce() describes.
 //
 // Every call does nothing but set the name or description while no screen
 // reader listens (QAccessible::isActive()).
@@ -40,10 +43,16 @@ public:
     // caller opens next (Orca reads a message box after it); otherwise as
     // announce() does.
     static void announceNow(QWidget* where, const QString& text, const QString& topic = {});
+    // The same, with the text made at once, and only while a screen reader
+    // listens: a text made on every card turned is then not made for nobody.
+    static void announceNow(QWidget* where, const std::function<QString()>& text, const QString& topic);
 
     // Set a control's accessible name or description and tell the screen
     // reader the new text, which Orca speaks when the control has its focus
     // and keeps for when it next presents the control.
     static void setAccessibleName(QWidget* control, const QString& name);
     static void setAccessibleDescription(QWidget* control, const QString& description);
+    // Sets the description without telling: Orca reads it the next time it
+    // presents the control, and not now (something else is about to say it).
+    static void setAccessibleDescriptionQuietly(QWidget* control, const QString& description);
 };

@@ -83,8 +83,24 @@ void QtKeyboardFocusFrame::keyPressed()
     follow(QApplication::focusWidget());
 }
 
+void QtKeyboardFocusFrame::showAround(QWidget* control)
+{
+    shownAround_ = control;
+    setWidget(control);
+    show();
+    raise();
+}
+
+void QtKeyboardFocusFrame::followFocus()
+{
+    shownAround_ = nullptr;
+    follow(QApplication::focusWidget());
+}
+
 void QtKeyboardFocusFrame::follow(QWidget* focus)
 {
+    if (shownAround_)
+        return; // stays where it was shown until told to follow again
     if (armed_ && focus && controls_.contains(focus) && focus->window() == window_.data()) {
         setWidget(focus);
         show();

@@ -23,6 +23,13 @@ public:
     // A control that gets the frame while it has the focus.
     void frame(QWidget* control);
 
+    // Shows the frame around a control, whatever has the focus and whether
+    // a key has been pressed or not, until followFocus(): where the computer
+    // is about to play, for the player to watch.
+    void showAround(QWidget* control);
+    // The frame follows the focus again, as keys have it.
+    void followFocus();
+
     // Whether a key has been pressed in the window yet.
     bool isArmed() const { return armed_; }
     // The control the frame stands around while shown, or nullptr.
@@ -43,4 +50,5 @@ private:
     QSet<QWidget*> controls_;
     KeyWatch* keys_ = nullptr;
     bool armed_ = false;
+    QPointer<QWidget> shownAround_;
 };

@@ -1,10 +1,15 @@
 #include "qt/QtModal.h"
 
+#include "qt/QtAnnouncer.h"
+
 #include <QAbstractButton>
 #include <QDialog>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+
+#include <utility>
 
 namespace {
 
@@ -36,7 +41,8 @@ ModalAnswerer* CurrentModalAnswerer()
     return gAnswerer;
 }
 
-std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text, MessageKind kind)
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text, MessageKind kind,
+    const QString& spoken)
 {
     const bool question = kind == MessageKind::Question;
     auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, kTitle, text,
@@ -48,6 +54,11 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text
     // theme would put a tick on OK and discs on Yes and No).
     for (QAbstractButton* button : box->buttons())
         button->setIcon(QIcon());
+    // A screen reader reads an alert by its text label's name.
+    if (!spoken.isEmpty()) {
+        if (QLabel* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            QtAnnouncer::setAccessibleName(label, spoken);
+    }
     return box;
 }
 
@@ -86,4 +97,75 @@ int ExecModal(QDialog& dialog)
     if (guard && dialog.isVisible())
         dialog.reject();
     return guard ? dialog.result() : QDialog::Rejected;
+}
+
+void QtChainedDialog::done(int result)
+{
+    if (closing_)
+        std::exchange(closing_, nullptr)();
+    QDialog::done(result);
+}
+
+ModalChain::ModalChain(QWidget* opener) : opener_(opener) {}
+
+ModalChain::~ModalChain() = default;
+
+void ModalChain::addMessage(const QString& text, const QString& spoken, std::function<void()> showBehind)
+{
+    entries_.push_back({text, spoken, {}, std::move(showBehind)});
+}
+
+void ModalChain::addDialog(std::function<std::unique_ptr<QtChainedDialog>()> make, std::function<void()> showBehind)
+{
+    entries_.push_back({{}, {}, std::move(make), std::move(showBehind)});
+}
+
+std::unique_ptr<QDialog> ModalChain::open(std::size_t index)
+{
+    const Entry& entry = entries_[index];
+    if (entry.showBehind)
+        entry.showBehind();
+    if (entry.make)
+        return entry.make();
+    return MakeMessageBox(opener_, entry.text, MessageKind::Message, entry.spoken);
+}
+
+void ModalChain::run(const std::function<bool()>& goOn)
+{
+    const auto going = [&] { return opener_ && (!goOn || goOn()); };
+    if (gAnswerer) {
+        // A test answers each in turn.
+        for (std::size_t i = 0; i < entries_.size() && going(); ++i) {
+            if (entries_[i].make) {
+                ExecModal(*open(i));
+            } else {
+                if (entries_[i].showBehind)
+                    entries_[i].showBehind();
+                gAnswerer->message(entries_[i].text);
+            }
+        }
+        return;
+    }
+    std::unique_ptr<QDialog> current;
+    if (!entries_.empty() && going())
+        current = open(0);
+    for (std::size_t i = 0; current; ++i) {
+        std::unique_ptr<QDialog> next;
+        // The next window opens as this one closes, while it is still up.
+        const auto openNext = [&] {
+            if (i + 1 < entries_.size() && going()) {
+                next = open(i + 1);
+                next->setWindowModality(Qt::ApplicationModal);
+                next->show();
+            }
+        };
+        if (auto* box = qobject_cast<QMessageBox*>(current.get()))
+            QObject::connect(box, &QMessageBox::buttonClicked, box, openNext);
+        else if (auto* chained = dynamic_cast<QtChainedDialog*>(current.get()))
+            chained->closing_ = openNext;
+        current->setWindowModality(Qt::ApplicationModal);
+        current->exec();
+        current = std::move(next);
+    }
+    GiveKeyboardBack(opener_);
 }

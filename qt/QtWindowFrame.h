@@ -23,3 +23,15 @@ QSize WindowInnerSize(QSize outer, const QRect& controls, bool hasMenuBar = fals
 // Moves a top-level window to the middle of its screen (the primary screen
 // when it has none yet).
 void CentreOnScreen(QWidget* window);
+
+// Tells the window manager that a top-level window of a fixed size (its
+// smallest and largest sizes equal) is neither resized nor given resize
+// handles. Qt offers both in the window's _MOTIF_WM_HINTS whatever its
+// flags say; each time the window is shown, this takes them out again and
+// leaves the boxes and functions its flags give, which window managers that
+// follow those hints show.
+// (Openbox reads only resizing from them: it gives every window a minimise
+// box, and beside it a maximise box, which cannot maximise a window that
+// cannot be resized.)
+// Does nothing outside X11.
+void KeepFrameFixed(QWidget* window);

@@ -31,3 +31,16 @@ Board DealtBoard(const Deck& deck, int stride)
     LayDeckOnBoard(board, deck, stride);
     return board;
 }
+
+std::int16_t DealSeedFor(double uniform)
+{
+    const double scaled = std::floor(uniform * 65536.0);
+    const long n = !(scaled >= 0) ? 0 : scaled > 65535 ? 65535 : static_cast<long>(scaled);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(n));
+}
+
+std::int16_t NextDealSeed(std::int16_t seed)
+{
+    const auto next = static_cast<std::uint16_t>(static_cast<std::uint16_t>(seed) * 25173u + 13849u);
+    return static_cast<std::int16_t>(next);
+}

@@ -8,6 +8,8 @@
 #include "rules/Deck.h"
 #include "rules/TableState.h"
 
+#include <cstdint>
+
 // The stride of a uniform random number r in [0, 1): floor(r x 51) + 1. A
 // number outside [0, 1) still gives a stride of 1 to 51.
 int StrideFor(double uniform);
@@ -17,3 +19,12 @@ void LayDeckOnBoard(Board& board, const Deck& deck, int stride);
 
 // A table dealt with the stride: the board cleared, then the deck laid.
 Board DealtBoard(const Deck& deck, int stride);
+
+// The seeds of the one-player game's re-deals. A game keeps the seed of its
+// next re-deal in its state and steps it on at each re-deal, so that every
+// table after the first follows from the state alone: a game resumed after
+// a restart deals the same tables it would have dealt. The first seed comes
+// from a uniform random number r in [0, 1); each next one from a full-period
+// 16-bit linear congruential step, which visits all 65536 seeds.
+std::int16_t DealSeedFor(double uniform);
+std::int16_t NextDealSeed(std::int16_t seed);

@@ -16,6 +16,9 @@ namespace Texts {
 // The table: messages of a turn and of the game's end, and the questions of
 // the game window's menu.
 inline constexpr CatalogueText Bust{"Game", QT_TRANSLATE_NOOP("Game", "２1を超えてしまいました")};
+// The bust's message as a screen reader says it: the number 21 in one kind
+// of digit.
+inline constexpr CatalogueText BustSpoken{"Game", QT_TRANSLATE_NOOP("Game", "21を超えてしまいました")};
 inline constexpr CatalogueText TwentyOne{"Game", QT_TRANSLATE_NOOP("Game", "おめでとう！２１になりました。")};
 inline constexpr CatalogueText StopFifteenOrLess{"Game", QT_TRANSLATE_NOOP("Game", "１５以下なので相手に%1ポイントが入ります。")};
 inline constexpr CatalogueText StopSixteen{"Game", QT_TRANSLATE_NOOP("Game", "１６なので%1ポイントが入ります。")};
@@ -62,6 +65,13 @@ inline constexpr CatalogueText OnePlayerName{"Table", QT_TRANSLATE_NOOP("Table",
 inline constexpr CatalogueText LivesName{"Table", QT_TRANSLATE_NOOP("Table", "残りライフ %1")};
 inline constexpr CatalogueText OnePlayerSpoken{"Table", QT_TRANSLATE_NOOP("Table", "%1、%2")};
 inline constexpr CatalogueText SentenceEnd{"Table", QT_TRANSLATE_NOOP("Table", "。")};
+// An arrow that finds no card that way.
+inline constexpr CatalogueText NoCardThatWay{"Table", QT_TRANSLATE_NOOP("Table", "その先にカードはありません")};
+// The end of a game, said on the main menu: the winner by name and both
+// final scores, or the one player's score.
+inline constexpr CatalogueText GameWon{"Table", QT_TRANSLATE_NOOP("Table", "%1の勝ちです。%2、%3")};
+inline constexpr CatalogueText GameDrawn{"Table", QT_TRANSLATE_NOOP("Table", "引き分けです。%1、%2")};
+inline constexpr CatalogueText OnePlayerGameOver{"Table", QT_TRANSLATE_NOOP("Table", "ゲームが終わりました。%1")};
 
 // A card as a player says it: "ハートのK".
 inline constexpr CatalogueText CardName{"Cards", QT_TRANSLATE_NOOP("Cards", "%1の%2")};
@@ -90,6 +100,10 @@ inline constexpr CatalogueText LongStraight{"Hands", QT_TRANSLATE_NOOP("Hands", 
 inline constexpr CatalogueText NoHands{"Hands", QT_TRANSLATE_NOOP("Hands", "役なし")};
 // The names of the hands of one 21, one after the other.
 inline constexpr CatalogueText HandNamesJoined{"Hands", QT_TRANSLATE_NOOP("Hands", "%1%2")};
+// The hands as a screen reader says them, one after the other: the colour
+// flush by a name that the ear tells from the suit flush.
+inline constexpr CatalogueText ColourFlushSpoken{"Hands", QT_TRANSLATE_NOOP("Hands", "カラーフラッシュ")};
+inline constexpr CatalogueText HandSeparator{"Hands", QT_TRANSLATE_NOOP("Hands", "、")};
 // The record viewer's shorter caption of the Royal Short Straight.
 inline constexpr CatalogueText RoyalShortStraightCaption{"Hands", QT_TRANSLATE_NOOP("Hands", "ロイヤルショート")};
 
@@ -126,6 +140,8 @@ inline constexpr CatalogueText NoBattle{"Selection", QT_TRANSLATE_NOOP("Selectio
 inline constexpr CatalogueText ShownPlayer{"Selection", QT_TRANSLATE_NOOP("Selection", "ID %1 %2 %3 最高得点 %4")};
 inline constexpr CatalogueText CannotSelectFree{"Selection", QT_TRANSLATE_NOOP("Selection", "%1。登録されていないので決定できません")};
 inline constexpr CatalogueText CannotSelectSeated{"Selection", QT_TRANSLATE_NOOP("Selection", "%1。選ばれているので決定できません")};
+// The computer already has the other seat: one person plays against it.
+inline constexpr CatalogueText CannotSelectSecondComputer{"Selection", QT_TRANSLATE_NOOP("Selection", "%1。コンピューターどうしは対戦できないので決定できません")};
 inline constexpr CatalogueText SeatOfOne{"Selection", QT_TRANSLATE_NOOP("Selection", "プレイヤー")};
 inline constexpr CatalogueText ChooseSeat{"Selection", QT_TRANSLATE_NOOP("Selection", "%1を選んでください")};
 inline constexpr CatalogueText SeatTaken{"Selection", QT_TRANSLATE_NOOP("Selection", "%1は %2 に決まりました")};
@@ -165,6 +181,16 @@ inline constexpr CatalogueText RecordNextId{"Records", QT_TRANSLATE_NOOP("Record
 // What a screen reader hears of a record.
 inline constexpr CatalogueText RecordSpoken{"Records", QT_TRANSLATE_NOOP("Records", "ID %1 %2 二人用 %3 %4 最高得点 %5 平均得点 %6 役がついた回数 %7")};
 inline constexpr CatalogueText Statistic{"Records", QT_TRANSLATE_NOOP("Records", "%1 %2")};
+
+// The computer opponent: the names of its three levels (weak, normal,
+// strong), as they sit at the table and in the records, and what a screen
+// reader hears of its moves ("COM（つよい）が 3行4列 ハートの5 をめくりました。",
+// "COM（つよい）がやめました。").
+inline constexpr CatalogueText ComputerWeak{"Computer", QT_TRANSLATE_NOOP("Computer", "COM（よわい）")};
+inline constexpr CatalogueText ComputerNormal{"Computer", QT_TRANSLATE_NOOP("Computer", "COM（ふつう）")};
+inline constexpr CatalogueText ComputerStrong{"Computer", QT_TRANSLATE_NOOP("Computer", "COM（つよい）")};
+inline constexpr CatalogueText ComputerTurnedCard{"Computer", QT_TRANSLATE_NOOP("Computer", "%1が %2 をめくりました。")};
+inline constexpr CatalogueText ComputerStopped{"Computer", QT_TRANSLATE_NOOP("Computer", "%1がやめました。")};
 
 // The main menu.
 inline constexpr CatalogueText Start{"Menu", QT_TRANSLATE_NOOP("Menu", "ＳＴＡＲＴ")};
@@ -276,6 +302,14 @@ inline constexpr CatalogueText HelpMessageWindow{"Help", QT_TRANSLATE_NOOP("Help
 inline constexpr CatalogueText HelpMessageKeys{"Help", QT_TRANSLATE_NOOP("Help", "Enterで選ばれているボタン（ＯＫ、質問でははい）を押します。Escapeはいいえと同じで、ＯＫだけのメッセージは閉じます")};
 inline constexpr CatalogueText HelpStaffKeys{"Help", QT_TRANSLATE_NOOP("Help", "EnterかEscapeで閉じます")};
 inline constexpr CatalogueText HelpHelpKeys{"Help", QT_TRANSLATE_NOOP("Help", "上下の矢印キーとPage Up、Page Downで読み進め、Escapeで閉じます")};
+// The game in progress, kept for the next start: the question that offers
+// it back, and why a kept game that cannot go on was set aside.
+inline constexpr CatalogueText ResumeTwoPlayerGame{"Resume", QT_TRANSLATE_NOOP("Resume", "途中のゲームがあります（%1 %2点、%3 %4点）。続きをしますか？")};
+inline constexpr CatalogueText ResumeOnePlayerGame{"Resume", QT_TRANSLATE_NOOP("Resume", "途中の一人用のゲームがあります（%1 %2点、残りライフ %3）。続きをしますか？")};
+inline constexpr CatalogueText SavedGameUnreadable{"Resume", QT_TRANSLATE_NOOP("Resume", "途中のゲーム「%1」は読めないファイルだったため、続けられません。同じフォルダに「%2」という名前で残しました。")};
+inline constexpr CatalogueText SavedGameNewer{"Resume", QT_TRANSLATE_NOOP("Resume", "途中のゲーム「%1」は新しい版の Flipstakes で保存されたため、続けられません。同じフォルダに「%2」という名前で残しました。")};
+inline constexpr CatalogueText SavedGamePlayerGone{"Resume", QT_TRANSLATE_NOOP("Resume", "途中のゲーム「%1」は ID %3 のプレイヤーのファイルが読めないため、続けられません。同じフォルダに「%2」という名前で残しました。")};
+inline constexpr CatalogueText SavedGameStuck{"Resume", QT_TRANSLATE_NOOP("Resume", "途中のゲーム「%1」は続けられませんが、別の名前で残せませんでした。")};
 
 // A file that could not be written, and why.
 inline constexpr CatalogueText SaveFailed{"Files", QT_TRANSLATE_NOOP("Files", "「%1」に書き込めなかったため、保存できませんでした。%2")};

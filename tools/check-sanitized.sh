@@ -9,7 +9,7 @@
 # Usage: tools/check-sanitized.sh
 #   FLIPSTAKES_FUZZ_SECONDS  seconds each fuzz target runs (default 20)
 #   FLIPSTAKES_FUZZ_TARGETS  the targets to run, e.g. "PlayerRecord GameSettings"
-#                            (default: all five)
+#                            (default: all six)
 # Needs clang-14, libclang-rt-14-dev and llvm-14 (tools/setup.sh --tests installs them).
 #
 # What each fuzz target found new is kept in build-sanitize/fuzz/<target>/
@@ -20,7 +20,7 @@ set -eu
 cd "$(dirname "$0")/.."
 build=build-sanitize
 seconds=${FLIPSTAKES_FUZZ_SECONDS:-20}
-targets=${FLIPSTAKES_FUZZ_TARGETS:-DelimitedLine TextEncoding PlayerRecord GameSettings CardBackSet}
+targets=${FLIPSTAKES_FUZZ_TARGETS:-DelimitedLine TextEncoding PlayerRecord GameSettings CardBackSet SavedGame}
 
 # llvm-symbolizer turns the reports' addresses into files and lines.
 PATH=/usr/lib/llvm-14/bin:$PATH

@@ -6,7 +6,10 @@
 // viewer with a player who has statistics, the card-back chooser with a
 // set picked, the two-player table again with the keyboard's focus frame
 // on a card, the chooser again with the focus frame on its folder list, a
-// question and a message box, and the help.
+// question and a message box, and the computer as an opponent: the selection
+// paged below ID 0 to its strongest level, a game against it with the focus
+// frame on the card it is about to turn, and the record viewer showing the
+// level's record; and the help.
 //
 //   flipstakes_screenshots [--language ja|en] OUTDIR
 //
@@ -27,7 +30,9 @@
 #include "qt/QtMessageFilter.h"
 #include "qt/QtModal.h"
 #include "app/QtProgram.h"
+#include "games/ComputerLevel.h"
 #include "platform/RandomSource.h"
+#include "qt/QtKeyboardFocusFrame.h"
 #include "players/PlayerRecordFile.h"
 #include "windows/frmJoinup.h"
 #include "windows/frmRecord.h"
@@ -169,6 +174,20 @@ PlayerRecord SeasonedPlayer(const std::string& name)
     record.versusAverage = 121;
     record.versusHands = {2, 1, 4, 0, 3, 1, 2, 0, 1};
     record.soloHighScore = 88;
+    return record;
+}
+
+// The strongest level of the computer after a few games.
+PlayerRecord SeasonedComputer()
+{
+    PlayerRecord record = NewPlayerRecord("COM（つよい）", ComputerPlayerId(ComputerLevel::Strong));
+    record.versusGames = 5;
+    record.wins = 4;
+    record.losses = 1;
+    record.versusHighScore = 262;
+    record.versusTotalScore = 901;
+    record.versusAverage = 180;
+    record.versusHands = {3, 2, 1, 0, 1, 0, 2, 0, 0};
     return record;
 }
 
@@ -358,8 +377,49 @@ int main(int argc, char* argv[])
             box->hide();
         }
 
+        // The computer as an opponent, with a record of some games: ≪ from
+        // ID 0 reaches its strongest level at ID -3, seated as Player2
+        // against あきら.
+        WritePlayerRecord(program.dataFolder(), SeasonedComputer());
+        answers.dialogs["frmSelect"] = [&](QDialog& dialog) {
+            auto& select = static_cast<frmSelect&>(dialog);
+            select.lblSelect_Click();
+            for (int i = 0; i < 3; ++i)
+                select.lblBack_Click();
+            shots.expect(select.lblID->text() == QStringLiteral("-3"), "the strongest level at ID -3");
+            shots.save(&select, "16-select-computer");
+            select.lblSelect_Click();
+        };
+        menu.lblBattle_MouseDown(Qt::LeftButton);
+        frmMain* versus = program.existingTwoPlayerWindow();
+        shots.expect(versus && versus->computerAt(1), "a game against the computer");
+        if (versus) {
+            // あきら turns the 9 and the 5 of clubs and stops at 14: the
+            // computer gains 7 and moves; it turns three cards, and the
+            // frame stands on the one it turns next.
+            versus->Image1_Click(CardAt(4, 9));
+            versus->Image1_Click(CardAt(4, 5));
+            versus->imgEnd_Click();
+            for (int step = 0; step < 7 && versus->computerToMove(); ++step)
+                versus->computerStep();
+            const GameState& state = program.twoPlayerGame().state();
+            shots.expect(state.currentPlayer == 2 && state.turnCardCount >= 1, "the computer's turn under way");
+            shots.expect(versus->focusFrame->framedControl() != nullptr, "the frame where the computer goes");
+            shots.save(versus, "17-game-against-computer");
+            versus->mnuTitle_Click();
+        }
+
+        // The record viewer at the strongest level's record.
+        answers.dialogs["frmRecord"] = [&](QDialog& dialog) {
+            auto& record = static_cast<frmRecord&>(dialog);
+            for (int i = 0; i < 3; ++i)
+                record.lblBack_Click();
+            shots.save(&record, "18-record-computer");
+        };
+        menu.lblRecord_Click();
+
         // How to play, opened by F1 over the main menu.
-        answers.dialogs["frmHelp"] = [&](QDialog& dialog) { shots.save(&dialog, "16-help"); };
+        answers.dialogs["frmHelp"] = [&](QDialog& dialog) { shots.save(&dialog, "19-help"); };
         PressKey(&menu, Qt::Key_F1);
 
         for (const char* window :

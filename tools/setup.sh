@@ -24,7 +24,7 @@ packages() { sed 's/#.*//' | tr -s ' \n' '  '; }
 # Building and playing.
 play_packages=$(packages <<'EOF'
 g++ cmake ninja-build                                  # compiler and build tools
-qt6-base-dev qt6-multimedia-dev                        # Qt
+qt6-base-dev qt6-multimedia-dev libxcb1-dev            # Qt, and X11 for the window frames
 qt6-translations-l10n                                  # はい/いいえ on the message boxes
 qt6-tools-dev qt6-l10n-tools                           # the game's English (lrelease)
 fonts-ipafont-gothic fonts-ipafont-mincho              # the fonts the windows name
@@ -42,6 +42,7 @@ xvfb xauth xdotool imagemagick                         # the tests that play und
 locales                                                # the English and EUC-JP locales the tests make
 dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0   # the screen reader's client
 orca speech-dispatcher speech-dispatcher-espeak-ng openbox      # Orca speaking on a private desktop
+x11-utils                                              # xprop: the window frames under openbox
 dpkg-dev build-essential debhelper lintian             # building and checking the Debian package
 file man-db appstream desktop-file-utils               # the validators of its files
 EOF

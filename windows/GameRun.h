@@ -46,6 +46,9 @@ public:
     // close box): it is forgotten, the card sound is closed and the main
     // menu is shown.
     virtual void gameWindowClosed(Game& game) = 0;
+    // Says a text through the screen reader once the main menu is up again
+    // (how a game ended).
+    virtual void sayOnMainMenu(const std::string& text) = 0;
     // Ends the program at once: the windows are hidden and no other window
     // event runs.
     virtual void endProgram() = 0;

@@ -14,7 +14,13 @@
 #include <QLabel>
 #include <QShowEvent>
 
-frmBonus::frmBonus(const BonusPanelTexts& texts, QWidget* parent) : QDialog(parent), clicks_(new QtClickFilter(this))
+frmBonus::frmBonus(const BonusPanelTexts& texts, QWidget* parent)
+    : frmBonus(texts, Text(BonusPanelSpokenText(texts)), parent)
+{
+}
+
+frmBonus::frmBonus(const BonusPanelTexts& texts, const QString& spoken, QWidget* parent)
+    : QtChainedDialog(parent), clicks_(new QtClickFilter(this))
 {
     using L = frmBonusLayout;
     // Borderless, and as a dialog of the game window it stays out of the task
@@ -73,7 +79,7 @@ frmBonus::frmBonus(const BonusPanelTexts& texts, QWidget* parent) : QDialog(pare
     clicks_->watch(this, [this] { Form_Click(); });
 
     setAccessibleName(Tr(Texts::PanelName));
-    setAccessibleDescription(Text(BonusPanelSpokenText(texts)));
+    setAccessibleDescription(spoken);
 }
 
 QLabel* frmBonus::placeLabel(const TwipsBox& box, const QString& text, Qt::Alignment alignment, const QFont& font,
@@ -95,7 +101,7 @@ void frmBonus::keyPressEvent(QKeyEvent* event)
         Form_Click();
         return;
     }
-    QDialog::keyPressEvent(event);
+    QtChainedDialog::keyPressEvent(event);
 }
 
 void frmBonus::showEvent(QShowEvent* event)
@@ -106,7 +112,7 @@ void frmBonus::showEvent(QShowEvent* event)
         place.moveCenter(opener->window()->frameGeometry().center());
         move(place.topLeft());
     }
-    QDialog::showEvent(event);
+    QtChainedDialog::showEvent(event);
 }
 
 void frmBonus::Form_Click() { accept(); }

@@ -8,6 +8,7 @@
 
 #include "qt/QtTwips.h"
 #include "games/GameWords.h"
+#include "qt/QtModal.h"
 
 #include <QDialog>
 
@@ -37,10 +38,13 @@ struct frmBonusLayout {
     static constexpr QPoint Line1To = TwipsPoint(7560, 2760);
 };
 
-class frmBonus : public QDialog {
+class frmBonus : public QtChainedDialog {
     Q_OBJECT
 public:
     frmBonus(const BonusPanelTexts& texts, QWidget* parent);
+    // With what a screen reader says of the panel (BonusPanelSpokenText of
+    // the 21), in place of the labels' texts read in their order.
+    frmBonus(const BonusPanelTexts& texts, const QString& spoken, QWidget* parent);
 
     // Events: every click closes the panel; lblGetPoint has none.
     void Form_Click();

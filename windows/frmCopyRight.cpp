@@ -9,12 +9,14 @@
 #include "qt/QtModal.h"
 #include "qt/QtPictures.h"
 #include "qt/QtWindowFrame.h"
+#include "games/OnePlayerGame.h"
 #include "games/TwoPlayerGame.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RandomSource.h"
 #include "qt/QtCardSound.h"
 #include "qt/QtText.h"
 #include "shell/SaveFailedMessage.h"
+#include "shell/SavedGameOffer.h"
 #include "texts/Catalogue.h"
 #include "windows/GameRun.h"
 #include "windows/Tr.h"
@@ -111,6 +113,7 @@ frmCopyRight::frmCopyRight(GameRun& run) : QWidget(nullptr), run_(run)
     for (QLabel* label : {Label2, lblBattle, lblRecord, lblConfig, lblEnd, Label1, Picture1})
         controls |= label->geometry();
     setFixedSize(WindowInnerSize(TwipsSize(L::OuterWidth, L::OuterHeight), controls));
+    KeepFrameFixed(this);
 
     Form_Load();
 }
@@ -195,6 +198,8 @@ void frmCopyRight::lblBattle_MouseDown(Qt::MouseButton button)
 {
     if (button != Qt::LeftButton)
         return;
+    if (offerSavedGame())
+        return;
     run_.twoPlayerGame().DealTwoPlayerTable();
     frmSelect select(run_, this);
     ExecModal(select);
@@ -220,8 +225,29 @@ void frmCopyRight::lblEnd_Click()
 
 void frmCopyRight::lblSingle_Click()
 {
+    if (offerSavedGame())
+        return;
     frmSelect1 select(run_, this);
     ExecModal(select);
+}
+
+bool frmCopyRight::offerSavedGame()
+{
+    const SavedGameOffer offer = LookForSavedGame(run_.dataFolder());
+    if (offer.kind == SavedGameOffer::Kind::SetAside)
+        ShowMessage(this, Text(offer.message));
+    if (offer.kind != SavedGameOffer::Kind::Offer)
+        return false;
+    if (!AskYesNo(this, Text(ResumeQuestion(offer.game)))) {
+        DeclineSavedGame(run_.dataFolder());
+        return false;
+    }
+    // The game that was kept, whichever entry offered it.
+    Game& game = offer.game.seatCount == 1 ? static_cast<Game&>(run_.onePlayerGame()) : run_.twoPlayerGame();
+    if (const auto failed = ResumeSavedGame(offer.game, game, run_.settings(), run_.dataFolder()))
+        ShowMessage(this, Text(SaveFailedMessage(*failed)));
+    run_.openGameWindow(game);
+    return true;
 }
 
 MenuEntry frmCopyRight::entryOf(const QObject* widget) const

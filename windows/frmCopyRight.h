@@ -1,10 +1,11 @@
 #pragma once
-// The main menu, the hub of a run: ＳＴＡＲＴ deals a two-player table and
-// opens the player selection, ＲＥＣＯＲＤ and ＯＰＴＩＯＮ open the record
-// viewer and the card-back chooser, ＥＸＩＴ ends the program after a
-// question. The entry under the mouse pointer is shown in bold. The window
-// is created once per run, when the title closes, and is hidden while a game
-// is played.
+// The main menu, the hub of a run: ＳＴＡＲＴ offers back a game kept from an
+// earlier run, if there is one, and otherwise deals a two-player table and
+// opens the player selection (the hidden one-player entry likewise);
+// ＲＥＣＯＲＤ and ＯＰＴＩＯＮ open the record viewer and the card-back
+// chooser, ＥＸＩＴ ends the program after a question. The entry under the
+// mouse pointer is shown in bold. The window is created once per run, when
+// the title closes, and is hidden while a game is played.
 //
 // The keyboard: Up and Down (and Tab) move the bold emphasis as the pointer
 // does, and the focus with it; Enter or Space opens the emphasised entry as
@@ -86,6 +87,9 @@ private:
     MenuEntry entryOf(const QObject* widget) const;
     // What the entry's left press (ＳＴＡＲＴ) or click (the others) does.
     void open(MenuEntry which);
+    // A game kept from an earlier run, offered back before a new game
+    // starts: true when it goes on (its window is open).
+    bool offerSavedGame();
 
     GameRun& run_;
     MenuEntry emphasis_ = MenuEntry::None;

@@ -297,6 +297,11 @@ void frmGameWindow::showView(const TableView& view)
     }
     viewShown_ = true;
     showPanel(view);
+    // A card taken off under the focus: the focus moves on to a card once
+    // the move has been shown whole (not while a message box is up, which a
+    // screen reader would interrupt for a cell).
+    if (!presenting_)
+        keepFocusOnACard();
 }
 
 void frmGameWindow::showCell(int position, const Card& card)
@@ -323,29 +328,25 @@ void frmGameWindow::showCell(int position, const Card& card)
     QtAnnouncer::setAccessibleName(cell, Text(TableCellName(position, card)));
     const bool holdsCard = shows != CellShows::Nothing;
     cell->setFocusPolicy(holdsCard ? Qt::TabFocus : Qt::NoFocus);
-    // A card taken off under the focus: the focus moves on once the view has
-    // taken all the turn's cards off the table.
-    if (!holdsCard && focusWidget() == cell)
-        QTimer::singleShot(0, this, [this] { keepFocusOnACard(); });
 }
 
 void frmGameWindow::showPoint(const std::string& text)
 {
-    if (lblPoint->text() == Text(text) && spokenTotal_ == text)
+    const QString shown = Text(text);
+    if (lblPoint->text() == shown)
         return;
-    lblPoint->setText(Text(text));
+    lblPoint->setText(shown);
     QtAnnouncer::setAccessibleName(lblPoint, Text(CardTotalSpokenName(text)));
-    // A card turned: the player hears the new total after the card's name,
-    // before the message box of a bust or a 21. A total back at 0 starts a
-    // turn, which the turn's announcement tells.
-    if (text != spokenTotal_ && text != "0")
-        QtAnnouncer::announceNow(this, Text(CardTotalSpokenText(text)), kTurnTopic);
-    spokenTotal_ = text;
 }
 
 void frmGameWindow::play(Move move)
 {
-    present(run_.session(game_).play(move));
+    const QPointer<frmGameWindow> self(this);
+    const PlayedMove played = run_.session(game_).play(move);
+    moved(played.outcome);
+    present(played); // may close the window
+    if (self && !run_.hasEnded() && !played.outcome.gameOver)
+        presented();
 }
 
 void frmGameWindow::present(const PlayedMove& played)
@@ -353,33 +354,81 @@ void frmGameWindow::present(const PlayedMove& played)
     const Outcome& outcome = played.outcome;
     if (outcome.turned)
         run_.cardSound().play(CardSoundPath(run_.programFolder()));
-    // A message box or the bonus panel waits for the player; the program may
-    // end meanwhile (a logout), and then nothing more is shown.
-    const QPointer<frmGameWindow> self(this);
+    // The message boxes and the bonus panel of the move, one after the
+    // other, each over the table as it stands at its step; each waits for
+    // the player. A screen reader goes from one to the next without hearing
+    // the table in between.
+    ModalChain chain(this);
+    // A card turned: the player hears the card's name (its cell's new name)
+    // and then the one total that counts after it, the Aces recounted,
+    // before the message box of a bust or a 21.
+    const auto showTurnedCard = [this, turned = outcome.turned](const TableView& view) {
+        showView(view);
+        if (turned)
+            // Its words are made only while a screen reader listens: made
+            // on every card for nobody, they took a tenth of the turn.
+            QtAnnouncer::announceNow(
+                this, [total = view.cardTotal] { return Text(CardTotalSpokenText(std::to_string(total))); },
+                kTurnTopic);
+    };
+    bool first = true;
     for (const OutcomeStep& step : outcome.steps) {
-        showView(step.view);
+        const auto showBehind = [this, view = step.view, first, showTurnedCard] {
+            if (first)
+                showTurnedCard(view);
+            else
+                showView(view);
+        };
+        first = false;
         switch (step.notice.kind) {
         case Notice::Kind::None:
             break;
         case Notice::Kind::Message:
-            ShowMessage(this, Text(GameMessageText(step.notice.message)));
+            chain.addMessage(Text(GameMessageText(step.notice.message)),
+                Text(GameMessageSpokenText(step.notice.message)), showBehind);
             break;
         case Notice::Kind::BonusPanel: {
-            frmBonus panel(BonusPanelTextsFor(step.notice.score), this);
-            ExecModal(panel);
+            const TwentyOneScore score = step.notice.score;
+            chain.addDialog(
+                [this, score] {
+                    return std::make_unique<frmBonus>(BonusPanelTextsFor(score), Text(BonusPanelSpokenText(score)),
+                        this);
+                },
+                showBehind);
             break;
         }
         }
-        if (!self || run_.hasEnded())
-            return;
     }
-    for (const FailedWrite& failed : played.failedWrites) {
-        ShowMessage(this, Text(SaveFailedMessage(failed)));
-        if (!self || run_.hasEnded())
-            return;
+    // The game in progress is kept once the move's first table is drawn,
+    // before anything opens over it: the card never waits for the disk.
+    std::vector<FailedWrite> failedWrites = played.failedWrites;
+    if (played.session && played.session->keepsGame() && !outcome.steps.empty()) {
+        showView(outcome.steps.front().view);
+        repaint();
+        if (const auto failed = played.session->keep())
+            failedWrites.push_back(*failed);
     }
-    if (outcome.gameOver)
+    for (const FailedWrite& failed : failedWrites)
+        chain.addMessage(Text(SaveFailedMessage(failed)), {}, [this, view = outcome.finalView()] { showView(view); });
+    // The program may end while a message box waits (a logout): then
+    // nothing more is shown.
+    const QPointer<frmGameWindow> self(this);
+    presenting_ = true;
+    chain.run([this] { return !run_.hasEnded(); });
+    if (!self || run_.hasEnded())
+        return;
+    presenting_ = false;
+    if (outcome.gameOver) {
+        // The main menu comes back; a screen reader hears how the game
+        // ended, as the table showed it at its end.
+        run_.sayOnMainMenu(resultSpokenText(outcome.finalView()).toStdString());
         closeWindow();
+        return;
+    }
+    if (outcome.steps.size() == 1)
+        showTurnedCard(outcome.finalView());
+    else
+        showView(outcome.finalView());
 }
 
 void frmGameWindow::closeWindow()
@@ -397,7 +446,7 @@ void frmGameWindow::showCentred()
 
 void frmGameWindow::Image1_Click(int index)
 {
-    if (!Image1.at(index) || !Image1[index]->isClickable())
+    if (!Image1.at(index) || !Image1[index]->isClickable() || !personMayPlay())
         return;
     // The move may end the game, which closes this window: nothing here may
     // touch the window after the call.
@@ -406,15 +455,17 @@ void frmGameWindow::Image1_Click(int index)
 
 void frmGameWindow::imgEnd_Click()
 {
+    if (!personMayPlay())
+        return;
     play(Move::stop()); // may end the game and close the window
 }
 
 void frmGameWindow::mnuTitle_Click()
 {
-    // The game is left without storing anything.
+    // The game is left without storing anything, and is no longer kept.
     if (!AskYesNo(this, Tr(Texts::LeaveWithoutSaving)))
         return;
-    game_.abandon();
+    run_.session(game_).abandon();
     closeWindow(); // its Unload closes the sound and shows the main menu
 }
 
@@ -487,6 +538,12 @@ void frmGameWindow::keepFocusOnACard()
 
 void frmGameWindow::keyPressEvent(QKeyEvent* event)
 {
+    // While the computer plays, the table takes no key; the menu's access
+    // keys still reach the menu.
+    if (!personMayPlay() && !(event->modifiers() & Qt::AltModifier)) {
+        event->accept();
+        return;
+    }
     if (IsPlainKey(*event)) {
         FocusMove move{};
         bool arrow = true;
@@ -502,6 +559,10 @@ void frmGameWindow::keyPressEvent(QKeyEvent* event)
             if (const int from = positionOf(focusWidget())) {
                 if (const int to = NearestCardThatWay(shown_, from, move))
                     Image1[to]->setFocus(Qt::OtherFocusReason);
+                else
+                    // The focus stays: a screen reader hears that the key
+                    // was taken, and that no card lies that way.
+                    QtAnnouncer::announceNow(this, Tr(Texts::NoCardThatWay));
             }
             return;
         }
@@ -518,6 +579,8 @@ void frmGameWindow::keyPressEvent(QKeyEvent* event)
 
 bool frmGameWindow::focusNextPrevChild(bool next)
 {
+    if (!personMayPlay())
+        return true; // Tab moves nothing while the computer plays
     // Tab goes round the ring, the table counting as one stop.
     return focusRing_.move(focusWidget(), next) || QMainWindow::focusNextPrevChild(next);
 }

@@ -65,13 +65,18 @@ public:
     // the table at each step, and the message box or bonus panel that opens
     // over it. A move that ends the game closes the window afterwards.
     void play(Move move);
-    // Shows what a move did.
+    // Shows what a move did; the session that played it keeps the game in
+    // progress once the move's table is drawn, before anything opens over
+    // it, and again as each box closes.
     void present(const PlayedMove& played);
     // The end of a game: the window closes (and the main menu comes back
     // through the window's Unload).
     void closeWindow();
     // A seated player's name, on the panel.
     virtual void setPlayerName(int seat, const QString& name) = 0;
+    // The window is on screen with its players seated: the game begins (the
+    // computer, where it has the first move, makes it).
+    virtual void beginPlay() {}
     void showCentred();
 
     // Events.
@@ -172,6 +177,18 @@ protected:
     // and what it shows.
     void makeReachable(QWidget* label);
 
+    // What a screen reader hears on the main menu when the game has ended,
+    // from the table as it stands at the end.
+    virtual QString resultSpokenText(const TableView& view) const = 0;
+    // A move has been played, before it is shown.
+    virtual void moved(const Outcome&) {}
+    // A move's outcome has been shown and its message boxes closed, and the
+    // game goes on.
+    virtual void presented() {}
+    // Whether the table takes the person's clicks and keys now (not while
+    // the computer plays its turn).
+    virtual bool personMayPlay() const { return true; }
+
     // What a screen reader hears when the window becomes active: whose turn
     // it is and the scores; the first time, who sits where as well.
     virtual QString turnSpokenText() const = 0;
@@ -196,9 +213,9 @@ private:
     Game& game_;
     Board shown_{};     // the card each cell shows, as it lay when shown
     bool viewShown_ = false;
+    bool presenting_ = false; // a move's steps are being shown
     QtFocusRing focusRing_; // the table (one stop), やめる, the card total, the panel
     int lastFocusedPosition_ = 0;
-    std::string spokenTotal_ = "0"; // the card total last told to a screen reader
     bool opened_ = false;           // the window has been active once
     QMetaObject::Connection followsFocus_; // keeps lastFocusedPosition_
 };

@@ -2,13 +2,20 @@
 
 #include "games/Game.h"
 #include "games/PanelSpokenText.h"
+#include "platform/RandomSource.h"
+#include "qt/QtKeyboardFocusFrame.h"
 #include "qt/QtAnnouncer.h"
 #include "qt/QtPictures.h"
 #include "qt/QtText.h"
 #include "texts/Catalogue.h"
+#include "windows/GameRun.h"
 #include "windows/Tr.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <cmath>
+#include <utility>
 
 frmMain::frmMain(GameRun& run, Game& game)
     : frmGameWindow(run, game,
@@ -41,6 +48,11 @@ frmMain::frmMain(GameRun& run, Game& game)
     // Player1 moves first.
     showPlayerToMove(0);
 
+    // The computer's pauses: one timer, restarted for each step.
+    computerTimer = new QTimer(this);
+    computerTimer->setSingleShot(true);
+    connect(computerTimer, &QTimer::timeout, this, [this] { computerStep(); });
+
     fitArea(L::outer);
     Form_Load();
     // The design's placeholders stand until the game's table is dealt.
@@ -51,11 +63,22 @@ frmMain::frmMain(GameRun& run, Game& game)
 void frmMain::ShowScores(const TableView& view)
 {
     showPoint(std::to_string(view.cardTotal));
-    for (int seat = 0; seat < 2; ++seat)
-        lblScore1[seat]->setText(Text(std::to_string(view.scores[seat])));
+    // A card turned without a bust or a 21 leaves both scores and the player
+    // to move as they were: what a screen reader hears of the names and
+    // scores is made again only when one of them has changed (making it on
+    // every card took a third of the turn's procedure).
+    bool scoresChanged = false;
+    for (int seat = 0; seat < 2; ++seat) {
+        const QString score = Text(std::to_string(view.scores[seat]));
+        if (lblScore1[seat]->text() != score) {
+            lblScore1[seat]->setText(score);
+            scoresChanged = true;
+        }
+    }
     if (view.seatToMove != seatToMove_)
-        showPlayerToMove(view.seatToMove);
-    showSpokenNames();
+        showPlayerToMove(view.seatToMove); // says the names and scores again
+    else if (scoresChanged)
+        showSpokenNames();
 }
 
 void frmMain::showPlayerToMove(int seat)
@@ -96,3 +119,95 @@ QString frmMain::openingSpokenText() const
     return Tr(Texts::SentenceEnd).prepend(Text(SeatsSpokenText(names))) + turnSpokenText();
 }
 
+QString frmMain::resultSpokenText(const TableView& view) const
+{
+    const std::array<std::string, 2> names = {lblPlayer[0]->text().toStdString(), lblPlayer[1]->text().toStdString()};
+    return Text(GameResultSpokenText(names, view.scores));
+}
+
+void frmMain::beginPlay()
+{
+    // The levels of the computer among the seats, each with random numbers
+    // of its own from the run's.
+    for (int seat = 0; seat < 2; ++seat) {
+        computers_[seat].reset();
+        if (const auto level = ComputerLevelOfId(game().state().seats[seat].playerId)) {
+            const auto seed = static_cast<std::uint64_t>(std::ldexp(run().random().nextUniform(), 53));
+            computers_[seat].emplace(*level, seed * 2 + static_cast<std::uint64_t>(seat));
+        }
+    }
+    computerMove_.reset();
+    presented();
+}
+
+int frmMain::ComputerPauseMs()
+{
+    bool given = false;
+    const int pause = qEnvironmentVariableIntValue("FLIPSTAKES_COMPUTER_PAUSE_MS", &given);
+    return given && pause >= 0 && pause <= 5000 ? pause : kComputerPauseMs;
+}
+
+const ComputerPlayer* frmMain::computerAt(int seat) const
+{
+    const auto& computer = computers_.at(static_cast<std::size_t>(seat));
+    return computer ? &*computer : nullptr;
+}
+
+bool frmMain::computerToMove() const
+{
+    const GameState& state = game().state();
+    return !state.gameOver && computerAt(state.currentPlayer == 2 ? 1 : 0);
+}
+
+void frmMain::computerStep()
+{
+    computerTimer->stop();
+    if (!computerToMove() || !isVisible() || run().hasEnded())
+        return;
+    // The computer waits while the person has a menu, a message box or
+    // another window open over the table.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        computerTimer->start(ComputerPauseMs());
+        return;
+    }
+    const int seat = game().state().currentPlayer == 2 ? 1 : 0;
+    if (!computerMove_) {
+        // Where it goes, first.
+        computerMove_ = computers_[seat]->decide(PublicTableOf(game().state()));
+        const bool stop = computerMove_->kind == Move::Kind::Stop;
+        focusFrame->showAround(stop ? static_cast<QWidget*>(imgEnd) : Image1.at(computerMove_->position));
+        computerTimer->start(ComputerPauseMs());
+        return;
+    }
+    const Move move = *std::exchange(computerMove_, std::nullopt);
+    computerMoving_ = seat;
+    play(move); // may end the game and close the window
+}
+
+void frmMain::moved(const Outcome& outcome)
+{
+    // Every seat at the table sees the card turned.
+    if (const auto seen = SeenCardOf(outcome)) {
+        for (auto& computer : computers_) {
+            if (computer)
+                computer->see(*seen);
+        }
+    }
+    const int seat = std::exchange(computerMoving_, -1);
+    if (seat < 0 || !computers_[seat])
+        return;
+    // What the computer did, before the total and any message box.
+    QtAnnouncer::announceNow(this, Text(ComputerMoveSpokenText(computers_[seat]->level(), outcome)));
+}
+
+void frmMain::presented()
+{
+    // The computer's turn goes on after its pause; the person's turn gives
+    // the frame back to the keyboard's focus.
+    if (computerToMove()) {
+        computerTimer->start(ComputerPauseMs());
+    } else {
+        computerTimer->stop();
+        focusFrame->followFocus();
+    }
+}

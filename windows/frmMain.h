@@ -6,13 +6,28 @@
 // The window is thin: a click on a face-down cell or on やめる is a move of
 // the player to move, which the game plays; the window shows what the move
 // did (frmGameWindow::present).
+//
+// A seat may hold the computer (games/ComputerPlayer.h). At its turn the
+// computer plays through the same game, one move at a time: the focus frame
+// goes to the cell it chose (or to やめる), and 0.7 s later the
+// card turns (or it stops), while a screen reader hears what it did
+// ("COM（つよい）が 3行4列 ハートの5 をめくりました。", then the total); the
+// next card follows after the same pause. Meanwhile the table takes no click
+// or key from the person; the menu still works, and while a menu, a message
+// box or another window is open the computer waits. Its messages and bonus
+// panel wait for the person as a person's do. It sees every card turned,
+// the person's included.
 
+#include "games/ComputerPlayer.h"
 #include "windows/frmGameWindow.h"
 
 #include <QLabel>
 #include <QString>
 
 #include <array>
+#include <optional>
+
+class QTimer;
 
 // The fixed places of frmMain, in twips from the top left of the area below
 // the menu bar.
@@ -46,6 +61,23 @@ public:
     // scores, and the player to move in yellow, the other in black.
     void ShowScores(const TableView& view);
     void setPlayerName(int seat, const QString& name) override;
+    void beginPlay() override;
+
+    // The pause between the computer's choice shown and its move, and
+    // between its moves: 700 ms, or the milliseconds (0 to 5000) in the
+    // environment variable FLIPSTAKES_COMPUTER_PAUSE_MS, which the tests that
+    // play whole games in the built program set to go faster. Nothing in the
+    // game sets it.
+    static constexpr int kComputerPauseMs = 700;
+    static int ComputerPauseMs();
+    // The computer at a seat, or nullptr where a person sits.
+    const ComputerPlayer* computerAt(int seat) const;
+    // Whether the computer has the turn.
+    bool computerToMove() const;
+    // The computer's next step now, without waiting for its pause: it shows
+    // the move it chose, or plays the move it showed. For tests.
+    void computerStep();
+    QTimer* computerTimer = nullptr;
 
     // Controls of this window's panel.
     std::array<QLabel*, 2> lblPlayer{};
@@ -53,8 +85,12 @@ public:
 
 protected:
     void showPanel(const TableView& view) override { ShowScores(view); }
+    void moved(const Outcome& outcome) override;
+    void presented() override;
+    bool personMayPlay() const override { return !computerToMove(); }
     QString turnSpokenText() const override;
     QString openingSpokenText() const override;
+    QString resultSpokenText(const TableView& view) const override;
 
 private:
     void showPlayerToMove(int seat);
@@ -62,4 +98,7 @@ private:
     void showSpokenNames();
 
     int seatToMove_ = 0;
+    std::array<std::optional<ComputerPlayer>, 2> computers_;
+    std::optional<Move> computerMove_; // chosen and shown, to be played
+    int computerMoving_ = -1;          // the seat whose move is being played
 };

@@ -50,8 +50,15 @@ frmMain1::frmMain1(GameRun& run, Game& game)
 void frmMain1::ShowOnePlayerScores(const TableView& view)
 {
     showPoint(std::to_string(view.cardTotal));
-    lblScore1->setText(Text(std::to_string(view.scores[0])));
-    lblLife->setText(Text(std::to_string(view.lives)));
+    // A card turned without a bust, a stop or a 21 leaves the score and the
+    // lives as they were: what a screen reader hears of them is made again
+    // only when one has changed.
+    const QString score = Text(std::to_string(view.scores[0]));
+    const QString lives = Text(std::to_string(view.lives));
+    if (lblScore1->text() == score && lblLife->text() == lives)
+        return;
+    lblScore1->setText(score);
+    lblLife->setText(lives);
     showSpokenNames();
 }
 
@@ -76,3 +83,8 @@ void frmMain1::setPlayerName(int seat, const QString& name)
     showSpokenNames();
 }
 
+
+QString frmMain1::resultSpokenText(const TableView& view) const
+{
+    return Text(OnePlayerResultSpokenText(lblPlayer[0]->text().toStdString(), std::to_string(view.scores[0])));
+}

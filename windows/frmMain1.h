@@ -51,6 +51,7 @@ public:
 protected:
     void showPanel(const TableView& view) override { ShowOnePlayerScores(view); }
     QString turnSpokenText() const override;
+    QString resultSpokenText(const TableView& view) const override;
 
 private:
     // The name, score and lives as a screen reader hears them.

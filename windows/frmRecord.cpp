@@ -172,6 +172,7 @@ frmRecord::frmRecord(GameRun& run, QWidget* parent) : QDialog(parent), viewer_(r
             controls |= label->geometry();
     }
     setFixedSize(WindowInnerSize(TwipsSize(L::OuterWidth, L::OuterHeight), controls));
+    KeepFrameFixed(this);
     CentreOnScreen(this);
 
     Form_Load();

@@ -28,7 +28,7 @@ SelectionWindow::SelectionWindow(GameRun& run, Game& game, const Look& look, QWi
     : QDialog(parent)
     , run_(run)
     , game_(game)
-    , selection_(run.dataFolder(), run.settings(), game.seatCount(), game.lastSelectableId())
+    , selection_(run.dataFolder(), run.settings(), game.seatCount(), game.firstSelectableId(), game.lastSelectableId())
 {
     namespace L = frmSelectLayout;
     setWindowTitle(Tr(Texts::SelectionCaption));
@@ -102,10 +102,12 @@ SelectionWindow::SelectionWindow(GameRun& run, Game& game, const Look& look, QWi
     for (QLabel* label : findChildren<QLabel*>())
         controls |= label->geometry();
     const QSize inner = WindowInnerSize(look.outer, controls);
-    if (look.fixedGreyFrame)
+    if (look.fixedGreyFrame) {
         setFixedSize(inner);
-    else
+        KeepFrameFixed(this);
+    } else {
         resize(inner);
+    }
     CentreOnScreen(this);
 
     Form_Load();
@@ -148,7 +150,10 @@ void SelectionWindow::lblSelect_Click()
     const int seat = selection_.seatToFill();
     const bool start = selection_.select();
     if (!start) {
-        showSelection();
+        // Who took the seat is said next: the buttons' new description (why
+        // the player shown cannot be seated again) is read with the button
+        // the focus goes to, and not said on its own as well.
+        showSelection(false);
         // The screen reader hears who took the seat and which seat is next.
         if (selection_.seatToFill() != seat) {
             const std::string& name = selection_.seats()[seat].playerName;
@@ -176,9 +181,23 @@ void SelectionWindow::lblJoinup_Click()
     showSelection();
 }
 
-void SelectionWindow::showSelection()
+void SelectionWindow::showSelection(bool tell)
 {
     const SelectionView& view = selection_.view();
+    // Each button tells the player shown, so a screen reader says who it is
+    // when a page turns under the focus. A focused button about to be
+    // disabled gives the focus to the next one, which a screen reader then
+    // presents with the new description: set before, and not said twice.
+    const QWidget* focused = focusWidget();
+    const bool focusMoves = (focused == lblSelect && !view.selectEnabled)
+        || (focused == lblJoinup && !view.joinupEnabled);
+    const QString shown = Text(SelectionSpokenText(view));
+    for (QLabel* button : {lblBack, lblSelect, lblJoinup, lblNext}) {
+        if (tell && !focusMoves)
+            QtAnnouncer::setAccessibleDescription(button, shown);
+        else
+            QtAnnouncer::setAccessibleDescriptionQuietly(button, shown);
+    }
     lblID->setText(Text(view.id));
     lblPlayerName->setText(Text(view.playerName));
     lblBattle->setText(Text(view.battle));
@@ -193,11 +212,6 @@ void SelectionWindow::showSelection()
     palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
     lblSelect->setPalette(palette);
     static_cast<QtOutlinedLabel*>(lblSelect)->setOutline(view.selectYellow ? QColor(0, 0, 0) : QColor());
-    // Each button tells the player shown, so a screen reader says who it is
-    // when a page turns under the focus.
-    const QString shown = Text(SelectionSpokenText(view));
-    for (QLabel* button : {lblBack, lblSelect, lblJoinup, lblNext})
-        QtAnnouncer::setAccessibleDescription(button, shown);
 }
 
 void SelectionWindow::press(QLabel* button)

@@ -90,7 +90,9 @@ private:
     template <class Label = QLabel>
     QLabel* makeLabel(const char* name, const TwipsBox& box, const QString& text, const QFont& font,
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
-    void showSelection();
+    // Shows the selection's view; `tell`: a screen reader hears the player
+    // shown on the focused button at once.
+    void showSelection(bool tell = true);
 
     GameRun& run_;
     Game& game_;

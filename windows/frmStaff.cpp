@@ -47,6 +47,7 @@ frmStaff::frmStaff(QWidget* parent) : QDialog(parent)
     // single border with a title bar), smaller than the display box, which
     // it shows from the top left.
     setFixedSize(L::outer.width() - WindowFrame::kWidth, L::outer.height() - WindowFrame::kHeight);
+    KeepFrameFixed(this);
 
     picBase = LoadBuiltInPicture(QStringLiteral(":/assets/credits.gif"), devicePixelRatioF());
 

@@ -544,6 +544,7 @@ frmUra::frmUra(GameRun& run, CardBackChooserState& chooserState, QWidget* parent
     for (QLabel* cell : imgUra)
         controls |= cell->geometry();
     setFixedSize(WindowInnerSize(TwipsSize(L::OuterWidth, L::OuterHeight), controls));
+    KeepFrameFixed(this);
     CentreOnScreen(this);
 }
 

@@ -177,6 +177,40 @@ TEST_F(HandEvaluationTest, TheBonusPanelReadsInTheOrderItIsLaidOut)
     }
 }
 
+// The hands as a screen reader says them: one by one, and the two flushes by
+// names the ear tells apart; the panel's own text stays as it is.
+TEST_F(HandEvaluationTest, TheSpokenPanelSeparatesTheHandsAndTellsTheFlushesApart)
+{
+    const std::pair<std::vector<std::pair<int, int>>, const char*> cases[] = {
+        {{{S, A}, {S, K}}, "ブラックジャック、フラッシュ\n5 役 メンガン 80 点\n2 枚 枚数ボーナス 10 点\n合計 90 点"},
+        {{{H, A}, {D, K}}, "ブラックジャック、カラーフラッシュ\n2 役 20 点\n2 枚 枚数ボーナス 10 点\n合計 30 点"},
+        {{{S, Q}, {S, K}, {S, A}},
+            "ロイヤルショートストレート、フラッシュ\n8 役 倍メン 160 点\n3 枚 枚数ボーナス 10 点\n合計 170 点"},
+        {{{S, 2}, {H, 3}, {S, 6}, {C, 10}}, "役なし\n0 役 0 点\n4 枚 枚数ボーナス 20 点\n合計 20 点"},
+    };
+    for (const auto& [cards, spoken] : cases) {
+        startTwoPlayerGame();
+        screen = ScreenRecorder{};
+        Outcome last;
+        for (const auto& [suit, rank] : cards)
+            last = playTwo(Move::turnCard(CardAt(suit, rank)));
+        const auto panel = std::find_if(last.steps.begin(), last.steps.end(),
+            [](const OutcomeStep& step) { return step.notice.kind == Notice::Kind::BonusPanel; });
+        ASSERT_NE(panel, last.steps.end());
+        EXPECT_EQ(BonusPanelSpokenText(panel->notice.score), spoken);
+        EXPECT_EQ(screen.bonusPanels[0].handNames.find("、"), std::string::npos) << "the panel's own text runs on";
+    }
+}
+
+TEST(GameMessageTest, TheBustIsSaidWithItsNumberInOneKindOfDigit)
+{
+    const GameMessage bust{GameMessage::Kind::Bust};
+    EXPECT_EQ(GameMessageText(bust), "２1を超えてしまいました") << "the box keeps its text";
+    EXPECT_EQ(GameMessageSpokenText(bust), "21を超えてしまいました");
+    const GameMessage stop{GameMessage::Kind::Stop, 18, 2};
+    EXPECT_EQ(GameMessageSpokenText(stop), GameMessageText(stop));
+}
+
 TEST(BonusLevelTest, GradesHanIntoPointsAndNames)
 {
     const std::vector<std::tuple<int, int, std::string>> grades = {

@@ -34,4 +34,15 @@ TEST(PanelSpokenTextTest, TheTurnNamesThePlayerToMoveAndBothScoresInSeatOrder)
     EXPECT_EQ(OnePlayerSpokenText("ひかる", "12", "3"), "ひかる 12点、残りライフ 3");
 }
 
+// The end of a game, as a listener needs it: the winner by name and both
+// final scores, the 30 of the last card included.
+TEST(PanelSpokenTextTest, TheEndNamesTheWinnerAndBothFinalScores)
+{
+    const std::array<std::string, 2> names = {"Aoi", "Ken"};
+    EXPECT_EQ(GameResultSpokenText(names, {94, 140}), "Kenの勝ちです。Aoi 94点、Ken 140点");
+    EXPECT_EQ(GameResultSpokenText(names, {141, 140}), "Aoiの勝ちです。Aoi 141点、Ken 140点");
+    EXPECT_EQ(GameResultSpokenText(names, {100, 100}), "引き分けです。Aoi 100点、Ken 100点");
+    EXPECT_EQ(OnePlayerResultSpokenText("ひかる", "120"), "ゲームが終わりました。ひかる 120点");
+}
+
 } // namespace

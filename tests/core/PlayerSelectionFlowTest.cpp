@@ -23,7 +23,8 @@ protected:
     // The selection of a game, as its window makes it.
     PlayerSelection selectionFor(const Game& game)
     {
-        return PlayerSelection(folder.path(), settings, game.seatCount(), game.lastSelectableId());
+        return PlayerSelection(
+            folder.path(), settings, game.seatCount(), game.firstSelectableId(), game.lastSelectableId());
     }
 
     // 登録 at the ID the selection shows, and the window showing who it
@@ -75,16 +76,35 @@ TEST_F(PlayerSelectionFlowTest, ARegisteredPlayerShowsRecordAndHighScore)
     EXPECT_EQ(selection.view(), expected);
 }
 
-TEST_F(PlayerSelectionFlowTest, PagingStopsAtZeroAndAtNextPlayerId)
+TEST_F(PlayerSelectionFlowTest, PagingRunsFromTheStrongestComputerToNextPlayerIdAndTheOnePlayerSelectionFromZero)
 {
     settings.nextPlayerId = 2;
     registerAt(1, "ゆう");
     PlayerSelection selection = selectionFor(twoPlayer);
     selection.load();
     const SelectionView atZero = selection.view();
+
+    // Below ID 0, one entry for each level of the computer, each shown like
+    // a player with its record (zeros before its first game).
+    for (const auto& [id, name] : {std::pair{"-1", "COM（よわい）"}, {"-2", "COM（ふつう）"}, {"-3", "COM（つよい）"}}) {
+        selection.back();
+        SelectionView computer;
+        computer.id = id;
+        computer.playerName = name;
+        computer.battle = "0勝　0負　0分";
+        computer.hiScore = "0";
+        computer.selectEnabled = true;
+        computer.joinupEnabled = false;
+        EXPECT_EQ(selection.view(), computer);
+    }
+    const SelectionView atStrongest = selection.view();
     selection.back();
+    EXPECT_EQ(selection.state().browsedId, -3) << "no paging below the strongest level";
+    EXPECT_EQ(selection.view(), atStrongest);
+    for (int i = 0; i < 3; ++i)
+        selection.next();
     EXPECT_EQ(selection.view(), atZero);
-    EXPECT_EQ(selection.state().browsedId, 0);
+
     selection.next();
     EXPECT_EQ(selection.view().playerName, "ゆう");
     selection.next();
@@ -92,6 +112,78 @@ TEST_F(PlayerSelectionFlowTest, PagingStopsAtZeroAndAtNextPlayerId)
     selection.next();
     EXPECT_EQ(selection.state().browsedId, 2) << "no paging past nextPlayerId";
     EXPECT_EQ(selection.view(), noPlayer("2"));
+
+    // The one-player game has no computer: ≪ at ID 0 changes nothing.
+    PlayerSelection solo = selectionFor(onePlayer);
+    solo.load();
+    const SelectionView soloAtZero = solo.view();
+    solo.back();
+    EXPECT_EQ(solo.state().browsedId, 0);
+    EXPECT_EQ(solo.view(), soloAtZero);
+}
+
+TEST_F(PlayerSelectionFlowTest, TheComputerTakesEitherSeatWithItsOwnRecordButNeverBoth)
+{
+    settings.nextPlayerId = 1;
+    registerAt(0, "あきら");
+    PlayerRecord strong = NewPlayerRecord("古い名前", -3);
+    strong.versusGames = 3;
+    strong.wins = 2;
+    strong.losses = 1;
+    strong.versusHighScore = 190;
+    ASSERT_FALSE(WritePlayerRecord(folder.path(), strong));
+
+    // The computer first: the strongest level, with the record of its file
+    // under the level's name.
+    PlayerSelection selection = selectionFor(twoPlayer);
+    selection.load();
+    for (int i = 0; i < 3; ++i)
+        selection.back();
+    EXPECT_EQ(SelectionSpokenText(selection.view()), "ID -3 COM（つよい） 2勝　1負　0分 最高得点 190");
+    EXPECT_FALSE(selection.select());
+    EXPECT_EQ(selection.seats()[0].playerId, -3);
+    EXPECT_EQ(selection.seats()[0].playerName, "COM（つよい）");
+    EXPECT_EQ(selection.seats()[0].versusGames, 4);
+
+    // The other levels cannot take the second seat.
+    selection.next();
+    EXPECT_FALSE(selection.view().selectEnabled);
+    EXPECT_EQ(SelectionSpokenText(selection.view()),
+        "ID -2 COM（ふつう） 0勝　0負　0分 最高得点 0。コンピューターどうしは対戦できないので決定できません");
+    EXPECT_FALSE(selection.select());
+    selection.next();
+    EXPECT_FALSE(selection.view().selectEnabled);
+    selection.next();
+    EXPECT_TRUE(selection.view().selectEnabled);
+    EXPECT_TRUE(selection.select()) << "a person takes the second seat";
+    EXPECT_EQ(selection.seats()[1].playerName, "あきら");
+
+    // A person first, then the weakest level.
+    PlayerSelection other = selectionFor(twoPlayer);
+    other.load();
+    EXPECT_FALSE(other.select());
+    other.back();
+    EXPECT_TRUE(other.view().selectEnabled);
+    EXPECT_TRUE(other.select());
+    EXPECT_EQ(other.seats()[0].playerName, "あきら");
+    EXPECT_EQ(other.seats()[1].playerId, -1);
+    EXPECT_EQ(other.seats()[1].playerName, "COM（よわい）");
+    EXPECT_EQ(other.seats()[1].versusGames, 1);
+}
+
+TEST_F(PlayerSelectionFlowTest, AComputersUnreadableRecordIsSetAsideWhenItTakesASeat)
+{
+    const std::string path = PlayerFilePath(folder.path(), -1);
+    WriteFileBytes(path, "not a record");
+    PlayerSelection selection = selectionFor(twoPlayer);
+    selection.load();
+    selection.back();
+    EXPECT_EQ(selection.view().playerName, "COM（よわい）");
+    EXPECT_EQ(selection.view().battle, "0勝　0負　0分");
+    EXPECT_EQ(ReadFileBytes(path), "not a record") << "paging moves nothing";
+    EXPECT_FALSE(selection.select());
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_EQ(ReadFileBytes(path + ".unreadable"), "not a record");
 }
 
 TEST_F(PlayerSelectionFlowTest, ThePlayerInSeatZeroCannotTakeSeatOne)
@@ -258,7 +350,8 @@ TEST_F(PlayerSelectionFlowTest, NoControlCharacterReachesThePlayerFile)
 TEST_F(PlayerSelectionFlowTest, AFailedRegistrationChangesNothingElse)
 {
     settings.nextPlayerId = 1;
-    PlayerSelection selection(folder.path() + "/missing", settings, 2, twoPlayer.lastSelectableId());
+    PlayerSelection selection(
+        folder.path() + "/missing", settings, 2, twoPlayer.firstSelectableId(), twoPlayer.lastSelectableId());
     selection.load();
     selection.next();
     const SelectionState before = selection.state();

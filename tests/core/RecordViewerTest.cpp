@@ -195,8 +195,6 @@ TEST_F(RecordViewerTest, PagesFromIdZeroToNextPlayerIdAndNoFurther)
 
     RecordViewer viewer(folder.path(), settings);
     viewer.load();
-    viewer.back();
-    EXPECT_EQ(viewer.browsedId(), 0) << "≪ at ID 0 changes nothing";
     EXPECT_EQ(viewer.view().playerName, "あきら");
 
     viewer.next();
@@ -221,6 +219,34 @@ TEST_F(RecordViewerTest, PagesFromIdZeroToNextPlayerIdAndNoFurther)
     EXPECT_EQ(viewer.browsedId(), 0);
     EXPECT_EQ(viewer.view().playerName, "あきら");
     EXPECT_EQ(viewer.shown(), first);
+}
+
+TEST_F(RecordViewerTest, BelowIdZeroEachLevelOfTheComputerShowsItsRecordDownToTheStrongest)
+{
+    PlayerRecord normal = NewPlayerRecord("COM（ふつう）", -2);
+    normal.versusGames = 4;
+    normal.wins = 1;
+    normal.losses = 3;
+    normal.versusTotalScore = 300;
+    normal.versusHighScore = 120;
+    normal.versusHands[static_cast<int>(HandKind::Blackjack)] = 2;
+    writePlayer(normal);
+
+    RecordViewer viewer(folder.path(), settings);
+    viewer.load();
+    viewer.back();
+    EXPECT_EQ(viewer.browsedId(), -1);
+    EXPECT_EQ(RecordSpokenText(viewer.view()),
+        "ID -1 COM（よわい） 二人用 0回 0勝　0敗　0分 最高得点 0 平均得点 0 役がついた回数 0")
+        << "a level without a file yet: its record of zeros";
+    viewer.back();
+    EXPECT_EQ(RecordSpokenText(viewer.view()),
+        "ID -2 COM（ふつう） 二人用 4回 1勝　3敗　0分 最高得点 120 平均得点 75 役がついた回数 2 ブラックジャック 2");
+    viewer.back();
+    EXPECT_EQ(viewer.view().playerName, "COM（つよい）");
+    viewer.back();
+    EXPECT_EQ(viewer.browsedId(), -3) << "≪ at the strongest level changes nothing";
+    EXPECT_EQ(viewer.view().id, "-3");
 }
 
 TEST_F(RecordViewerTest, AnUnreadableFileShowsNoDataAndPagingGoesOnFromThere)

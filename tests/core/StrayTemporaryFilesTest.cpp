@@ -36,12 +36,12 @@ using StrayTemporaryFilesTest = GameFixture;
 
 TEST_F(StrayTemporaryFilesTest, OnlyTheGamesOwnTemporaryFilesAreRemoved)
 {
-    const std::vector<std::string> strays
-        = {"Flipstakes.tdf.Ab3dE9", "Flipstakes3.tsd.zzzzzz", "Flipstakes0.tsd.000000", "Flipstakes-2.tsd.A1b2C3"};
+    const std::vector<std::string> strays = {"Flipstakes.tdf.Ab3dE9", "Flipstakes3.tsd.zzzzzz",
+        "Flipstakes0.tsd.000000", "Flipstakes-2.tsd.A1b2C3", "Flipstakes.sav.x7Y8z9"};
     const std::vector<std::string> kept = {"Flipstakes.tdf", "Flipstakes3.tsd", "Flipstakes03.tsd.abcdef",
         "Flipstakes3.tsd.abcde", "Flipstakes3.tsd.abcdefg", "Flipstakes3.tsd.ab-def", "Flipstakes3.tsd.unreadable",
         "Flipstakes3.tsd.unreadable.2", "Flipstakes40000.tsd.abcdef", "Other.tdf.abcdef", "notes.txt.abcdef",
-        "flipstakes3.tsd.abcdef"};
+        "flipstakes3.tsd.abcdef", "Flipstakes.sav", "Flipstakes.sav.unreadable", "Flipstakes.sav.unreadable.2"};
     for (const auto& name : strays)
         WriteFileBytes(folder.path() + "/" + name, "\"half");
     for (const auto& name : kept)
@@ -52,7 +52,7 @@ TEST_F(StrayTemporaryFilesTest, OnlyTheGamesOwnTemporaryFilesAreRemoved)
     fs::create_directory(folder.path() + "/sub");
     WriteFileBytes(folder.path() + "/sub/Flipstakes1.tsd.abcdef", "");
 
-    EXPECT_EQ(RemoveStrayTemporaryFiles(folder.path()), 4);
+    EXPECT_EQ(RemoveStrayTemporaryFiles(folder.path()), 5);
     std::vector<std::string> expected = kept;
     expected.insert(expected.end(), {"Flipstakes5.tsd.abcdef", "Flipstakes6.tsd.abcdef", "sub"});
     std::sort(expected.begin(), expected.end());

@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
-TempFolder::TempFolder()
+TempFolder::TempFolder(Where where)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "flipstakes-test-XXXXXX").string();
+    const bool inMemory = where == Where::InMemory && access("/dev/shm", W_OK | X_OK) == 0;
+    const std::filesystem::path base = inMemory ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "flipstakes-test-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a temporary folder");
     path_ = pattern;

@@ -82,22 +82,27 @@ public:
         const GameSettings& settings);
 };
 
-// Deals the stride it is given: r = (k - 0.5) / 51 gives k = floor(r x 51) + 1.
+// Deals the stride it is given, the one-player game's re-deals included:
+// r = (k - 0.5) / 51 gives k = floor(r x 51) + 1.
 class FixedStride : public RandomSource {
 public:
     explicit FixedStride(int stride) : stride_(stride) {}
     void set(int stride) { stride_ = stride; }
     void seedFromClock() override {}
     double nextUniform() override { return (stride_ - 0.5) / 51.0; }
+    double uniformForSeed(std::int16_t) const override { return (stride_ - 0.5) / 51.0; }
 
 private:
     int stride_;
 };
 
 // A fresh folder under /tmp, removed with everything in it at the end.
+// InMemory puts it in /dev/shm when that can be written, for tests that
+// save so often that flushes to a disk would take most of their time.
 class TempFolder {
 public:
-    TempFolder();
+    enum class Where { Temporary, InMemory };
+    explicit TempFolder(Where where = Where::Temporary);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;

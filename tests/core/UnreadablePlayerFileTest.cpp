@@ -122,7 +122,8 @@ TEST_F(UnreadablePlayerFileTest, AFileThatReadsByTheTimeOfTheRegistrationShowsIt
         if (c.before)
             WriteFileBytes(path, c.before);
         settings.nextPlayerId = static_cast<std::int16_t>(c.nextPlayerId);
-        PlayerSelection selection(data.path(), settings, 2, twoPlayer.lastSelectableId());
+        PlayerSelection selection(
+            data.path(), settings, 2, twoPlayer.firstSelectableId(), twoPlayer.lastSelectableId());
         selection.load();
         selection.next();
         selection.next();

@@ -72,7 +72,8 @@ TEST_F(UnusualFileTest, AsAPlayerFileItReadsAsNoPlayerAtOnce)
         EXPECT_FALSE(DelimitedTextFile::read(playerFile()));
 
         // The selection window shows the ID as free.
-        PlayerSelection selection(folder.path(), settings, 2, twoPlayer.lastSelectableId());
+        PlayerSelection selection(
+            folder.path(), settings, 2, twoPlayer.firstSelectableId(), twoPlayer.lastSelectableId());
         selection.load();
         for (int i = 0; i < 3; ++i)
             selection.next();

@@ -13,9 +13,13 @@ The round: the title; the main menu's first Down; the selection with Mio
 決定, Aoi registered at ID 1 and seated, Ken registered at ID 2 and seated;
 on the table dealt with stride 1 (table position p holds deck card p), a
 bust, a stop and a 21 with its bonus panel, the panel's labels by Tab, the
-staff roll; back to the menu; the record viewer's pages and statistics; the
+staff roll, タイトルに戻る answered いいえ; then the whole game to its end,
+card by card along the rows, with a word at the table's edge, one total for
+every card (the Aces recounted where they must be), each 21's bonus panel
+heard before any cell, and the end said on the main menu: the winner by
+name and both final scores; the record viewer's pages and statistics; the
 card-back chooser's drive box, folders, set files and back cells, a back
-taken; and ＥＸＩＴ.
+taken; and ＥＸＩＴ. No line is said twice for one key.
 
 Usage: orca_player.py WORK PROGRAM_FOLDER
 Exit status 0 when every check passed; otherwise the first failure is printed
@@ -138,6 +142,11 @@ class Player:
                 count, quiet_since = len(self.speech.entries), time.time()
         said = self.speech.entries[since:]
         self.log(f"{what}: " + " | ".join(quoted(text) for _, text in said))
+        # A line said twice for one key tells the listener nothing new and
+        # hides what comes after it.
+        lines = [text.rstrip(". ") for _, text in said if len(text.strip()) > 3]
+        twice = sorted({line for line in lines if lines.count(line) > 1})
+        check(not twice, f"{what}: Orca said {twice} more than once")
         if expected and pressed is not None:
             latency = said[last][0] - pressed
             self.latencies.append((latency, what, prompt))
@@ -224,8 +233,7 @@ class Player:
         # shown player cannot be seated.
         self.press("Tab", r"^登録 push button", free)
         self.register("Aoi")
-        self.press("Return", r"^ID 1 Aoi 0勝　0負　0分 最高得点 0。選ばれているので決定できません$",
-                   r"^プレイヤー１は Aoi に決まりました。プレイヤー２を選んでください$")
+        self.press("Return", r"^プレイヤー１は Aoi に決まりました。プレイヤー２を選んでください$")
         self.press("Right", r"^ID 2 登録データなし ０勝　０負　０分 最高得点 0。登録されていないので決定できません")
         self.register("Ken")
         said = self.press("Return", r"^Flipstakes frame\.$", r"^1行2列 裏 push button",
@@ -244,7 +252,7 @@ class Player:
         # bust at 23, and Ken gains (23 - 21) x 3 = 6.
         self.turn(2, 2, "ハートのQ", 10)
         self.turn(2, 3, "クラブのQ", 20)
-        self.turn(2, 4, "ダイヤの3", 23, r"^alert Flipstakes", r"^２1を超えてしまいました", r"^OK push button")
+        self.turn(2, 4, "ダイヤの3", 23, r"^alert Flipstakes", r"^21を超えてしまいました", r"^OK push button")
         said = self.press("Return", r"^Flipstakes frame", r"^2行4列 裏 push button", r"^Kenの番です。Aoi 0点、Ken 6点$", window=True)
         self.note_cell(said)
         # Ken: the six of spades, turned with Space, then S stops at 6: Aoi
@@ -259,7 +267,7 @@ class Player:
         # a Blackjack, its message and the bonus panel read whole.
         self.turn(1, 2, "スペードのA", 11)
         self.turn(2, 2, "ハートのQ", 21, r"^alert Flipstakes", r"^おめでとう！２１になりました。", r"^OK push button")
-        said = self.press("Return", r"役と得点", r"ブラックジャック", r"合計 \d+ 点", window=True)
+        said = self.bonus_panel(r"ブラックジャック")
         bonus = int(re.search(r"合計 (\d+) 点", " ".join(said)).group(1))
         said = self.press("Return", r"^Flipstakes frame", r"^\d行\d列 裏 push button",
                           rf"^Aoiの番です。Aoi {15 + bonus}点、Ken 6点$", window=True)
@@ -275,10 +283,145 @@ class Player:
         # turn again.
         self.press("alt+s", r"^スタッフロール dialog", r"プログラム Quillorne", window=True)
         self.press("Return", r"^Flipstakes frame", rf"^Aoiの番です。Aoi {15 + bonus}点、Ken 6点$", window=True)
-        # Back to the main menu without keeping the game.
+        # タイトルに戻る asks first; いいえ goes on with the game.
         self.press("alt+b", r"^タイトルに戻る")
         self.press("Return", r"^alert Flipstakes", r"^結果を保存せずに戻ります。よろしいですか？", r"^はい\(Y\) push button", window=True)
-        self.press("Return", r"^Flipstakes\.$", r"push button", window=True)
+        self.press("Escape", r"^Flipstakes frame", rf"^Aoiの番です。Aoi {15 + bonus}点、Ken 6点$", window=True)
+        # Tab comes round from the panel's last label to the table.
+        self.note_cell(self.press("Tab", r"^\d行\d列 裏 push button"))
+        self.scores = {"Aoi": 15 + bonus, "Ken": 6}
+        self.to_move = "Aoi"
+        self.play_to_the_end()
+
+    # -- the game to its end -------------------------------------------------
+
+    # Where each table position lies, row by row (0 marks the empty corners),
+    # as the game windows lay the table out.
+    GRID = [
+        [0, 1, 14, 27, 23, 34, 5, 0],
+        [41, 25, 51, 29, 6, 45, 52, 28],
+        [44, 7, 11, 40, 10, 47, 46, 3],
+        [15, 17, 13, 24, 31, 39, 36, 4],
+        [48, 21, 26, 19, 49, 35, 38, 12],
+        [33, 37, 30, 2, 8, 22, 16, 43],
+        [0, 18, 50, 42, 20, 9, 32, 0],
+    ]
+    SUITS = ["スペード", "ハート", "ダイヤ", "クラブ"]
+    RANKS = {1: "A", 11: "J", 12: "Q", 13: "K"}
+    FULL_WIDTH = str.maketrans("0123456789", "０１２３４５６７８９")
+
+    @classmethod
+    def card(cls, position):
+        """The card at a table position dealt with stride 1: its name as a
+        player says it, and its value."""
+        suit, rank = divmod(position - 1, 13)
+        rank += 1
+        name = cls.SUITS[suit] + "の" + cls.RANKS.get(rank, str(rank))
+        return name, 11 if rank == 1 else min(rank, 10)
+
+    @staticmethod
+    def total(values):
+        """The card total of a turn: every Ace 1, and one of them 11 when the
+        total stays at 21 or below (the game counts this way once an Ace
+        has been turned and the total passed 21)."""
+        counted = sum(values)
+        if counted <= 21:
+            return counted
+        aces = values.count(11)
+        others = sum(value for value in values if value != 11)
+        recounted = others + aces
+        return recounted + 10 if aces and recounted + 10 <= 21 else recounted
+
+    def play_to_the_end(self):
+        """Plays every card left on the table, along the rows, the right way
+        in even rows and back in odd ones; each turn takes cards until the
+        next one would go past 21, then stops."""
+        taken = {1, 25, 6}  # the 21's two cards and Ken's stop at 6
+        order = []
+        for r, row in enumerate(self.GRID):
+            cells = [(r + 1, c + 1, p) for c, p in enumerate(row) if p and p not in taken]
+            order += cells if r % 2 == 0 else cells[::-1]
+        # The table's edge: nothing lies above the top row.
+        self.walk_to(order[0][0], order[0][1])
+        self.press("Up", r"^その先にカードはありません$")
+        turn = []
+        left = len(order)
+        for row, column, position in order:
+            name, value = self.card(position)
+            if turn and self.total(turn + [value]) > 21:
+                self.stop(self.total(turn), False)
+                turn = []
+            turn.append(value)
+            total = self.total(turn)
+            self.walk_to(row, column)
+            left -= 1
+            if total == 21:
+                self.twenty_one(row, column, name, last=left == 0)
+                turn = []
+            else:
+                # One total for the card: the one that counts after it.
+                said = self.press("Return", rf"^{row}行{column}列 {name}$", rf"^合計 {total}$")
+                totals = [text for text in said if re.match(r"^合計 \d+$", text)]
+                check(totals == [f"合計 {total}"], f"{row}行{column}列: the totals said were {totals}")
+        if turn:
+            self.stop(self.total(turn), True)
+
+    def bonus_panel(self, *hands):
+        """Closes the 21's message: the bonus panel is heard, and no cell of
+        the table before it."""
+        said = self.press("Return", r"役と得点", *hands, r"合計 \d+ 点", window=True)
+        panel = next(i for i, text in enumerate(said) if "役と得点" in text)
+        cells = [text for text in said[:panel] if re.search(r"\d行\d列", text)]
+        check(not cells, f"the table was heard before the bonus panel: {cells}")
+        return said
+
+    def twenty_one(self, row, column, name, last):
+        self.press("Return", rf"^{row}行{column}列 {name}$", r"^合計 21$", r"^alert Flipstakes",
+                   r"^おめでとう！２１になりました。", r"^OK push button", window=True)
+        said = self.bonus_panel()
+        points = int(re.search(r"合計 (\d+) 点", " ".join(said)).group(1))
+        self.scores[self.to_move] += points
+        if last:
+            self.end_of_game()
+        else:
+            self.turn_heard(self.press("Return", r"^Flipstakes frame", r"の番です。", window=True))
+
+    def stop(self, total, last):
+        """S: the turn's cards leave the table; the stop is scored, or the
+        game ends when they were the last."""
+        if last:
+            self.press("s", r"^alert Flipstakes", r"^最後の一枚をとったので３０ポイント入ります。", window=True)
+            self.scores[self.to_move] += 30
+            self.end_of_game(after_last_card=True)
+            return
+        if total <= 15:
+            message = f"１５以下なので相手に{21 - total}ポイントが入ります。"
+        else:
+            message = str(total).translate(self.FULL_WIDTH) + f"なので{total - 16}ポイントが入ります。"
+        self.press("s", r"^alert Flipstakes", "^" + re.escape(message), window=True)
+        self.turn_heard(self.press("Return", r"^Flipstakes frame", r"の番です。", window=True))
+
+    def turn_heard(self, said):
+        """Whose turn it is now and the scores, as Orca said them."""
+        self.note_cell(said)
+        line = next(text for text in said if "の番です。" in text)
+        match = re.search(r"^(\S+)の番です。Aoi (-?\d+)点、Ken (-?\d+)点$", line)
+        check(match, f"the turn was said as {line!r}")
+        self.to_move = match.group(1)
+        self.scores = {"Aoi": int(match.group(2)), "Ken": int(match.group(3))}
+
+    def end_of_game(self, after_last_card=False):
+        """The last card's message, the winner's, then the main menu, where
+        Orca says the winner by name and both final scores."""
+        if not after_last_card:
+            self.press("Return", r"^alert Flipstakes", r"^最後の一枚をとったので３０ポイント入ります。", window=True)
+            self.scores[self.to_move] += 30
+        aoi, ken = self.scores["Aoi"], self.scores["Ken"]
+        winner = "プレイヤー１の勝ちです" if aoi > ken else "プレイヤー２の勝ちです" if ken > aoi else "引き分けです"
+        self.press("Return", r"^alert Flipstakes", "^" + winner, window=True)
+        result = (f"^{'Aoi' if aoi > ken else 'Ken'}の勝ちです。" if aoi != ken else "^引き分けです。") \
+            + f"Aoi {aoi}点、Ken {ken}点$"
+        self.press("Return", r"^Flipstakes\.$", r"push button", result, window=True)
 
     def menu_to(self, entry):
         for _ in range(5):
@@ -292,15 +435,16 @@ class Player:
         mio = (r"^ID 0 Mio 二人用 4回 3勝　1敗　0分 最高得点 160 平均得点 120 役がついた回数 2 "
                r"ブラックジャック 1 フラッシュ 1")
         self.press("Return", r"^歴戦の記録 dialog", r"^前のID push button", mio, window=True)
-        self.press("Right", r"^ID 1 Aoi 二人用 0回 0勝　0敗　0分 最高得点 0 平均得点 0 役がついた回数 0$")
+        aoi = r"^ID 1 Aoi 二人用 1回 [01]勝　[01]敗　0分 最高得点 \d+ 平均得点 \d+ 役がついた回数 [1-9]\d*"
+        self.press("Right", aoi)
         self.press("Left", mio)
         self.press("Tab", r"^次のID push button", mio)
         for statistic in ("ID 0", "プレイヤーネーム Mio", "二人用 4回", "勝敗 3勝　1敗　0分", "最高得点 160",
                           "平均得点 120", "役がついた回数 2", "ブラックジャック 1"):
             self.press("Tab", rf"^{statistic} label")
         # A page turned under a statistic says the new player's statistics.
-        self.press("Right", r"^ID 1 Aoi 二人用 0回 0勝　0敗　0分 最高得点 0 平均得点 0 役がついた回数 0$")
-        self.press("shift+Tab", r"^役がついた回数 0 label")
+        self.press("Right", aoi)
+        self.press("shift+Tab", r"^役がついた回数 [1-9]\d* label")
         self.press("Escape", r"^Flipstakes\.$", r"^ＲＥＣＯＲＤ push button", window=True)
 
     def card_back_chooser(self):

@@ -47,8 +47,9 @@ int main()
     Print("ok", frmJoinupLayout::btnOK);
 
     // frmMain, below its menu bar: the cells of the table's columns and
-    // rows, the stop picture, and the height of the area, whose lowest
-    // control decides it (the menu bar is the rest of the window).
+    // rows, the stop picture, the card total, the scores, and the height of
+    // the area, whose lowest control decides it (the menu bar is the rest of
+    // the window).
     using L = frmMainLayout;
     QRect controls;
     for (int column = 0; column < kTableColumns; ++column) {
@@ -65,6 +66,9 @@ int main()
              L::lblPoint, L::imgEnd, L::Image2, L::Label3})
         controls |= box.pixels();
     Print("stop", L::imgEnd);
+    Print("point", L::lblPoint);
+    Print("score_0", L::lblScore10);
+    Print("score_1", L::lblScore11);
     std::printf("game_area_height=%d\n", WindowInnerSize(L::outer, controls, true).height());
     return 0;
 }

@@ -82,7 +82,7 @@ WORDS = {
         "panel text": r"^.+\n\d+ 役( \S+)? \d+ 点\n\d+ 枚 枚数ボーナス \d+ 点\n合計 \d+ 点$",
         "last card": "最後の一枚をとったので３０ポイント入ります。",
         "results": ("プレイヤー１の勝ちです", "プレイヤー２の勝ちです", "引き分けです"),
-        "bust": "２1を超えてしまいました",
+        "bust": "21を超えてしまいました",
         "twenty-one": "おめでとう！２１になりました。",
         "quit": "終了します。よろしいですか？",
     },
@@ -610,6 +610,7 @@ class Player:
             total = card_total(faces)
             if total > 21:
                 self.answer_popups()
+                # A screen reader reads the bust with 21 in one kind of digit.
                 check(self.messages[-1] == W["bust"], f"a bust at {total} said {self.messages[-1:]}")
                 busts += 1
                 known.update(dict(turned))

@@ -11,8 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static FuzzGame fuzz;
-    GameContext& game = fuzz.game;
+    static FuzzGame game;
     const std::string_view input = Bytes(data, size);
     const std::string folder = CardSetFolder(game.dataFolder);
     PutFile(folder + "input.ura", input);
@@ -22,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool read = ReadCardBackSet(folder + "input.ura", count, title);
 
     CardBackChooserState chooserState;
-    CardBackChooser chooser(game, fuzz.twoPlayer, chooserState, [](const std::string&) { return true; });
+    CardBackChooser chooser(game.settings, game.programFolder, game.dataFolder, game.twoPlayer, chooserState,
+        [](const std::string&) { return true; });
     Require(chooser.pickSet(game.dataFolder, "input.ura") == read, "the chooser and the reader disagree", input);
     if (read) {
         Require(chooser.view().title == title && chooserState.backSetCount == count,

@@ -39,14 +39,14 @@ void RemoveRunFolder()
 
 } // namespace
 
-FuzzGame::FuzzGame() : game{state, screen, files, random, "", ""}
+FuzzGame::FuzzGame()
 {
     if (RunFolder().empty()) {
         RunFolder() = MakeRunFolder();
         std::atexit(RemoveRunFolder);
     }
-    game.programFolder = RunFolder();
-    game.dataFolder = RunFolder();
+    programFolder = RunFolder();
+    dataFolder = RunFolder();
 }
 
 void PutFile(const std::string& path, std::string_view bytes)

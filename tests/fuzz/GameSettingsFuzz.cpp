@@ -19,20 +19,16 @@ std::string Describe(const GameSettings& settings)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static FuzzGame fuzz;
-    GameContext& game = fuzz.game;
+    static FuzzGame game;
     const std::string_view input = Bytes(data, size);
     const std::string path = SettingsFilePath(game.dataFolder);
     PutFile(path, input);
 
-    game.state.settings = {};
-    LoadSettings(game);
-    const GameSettings loaded = game.state.settings;
-    Require(SaveSettings(game), "the settings could not be saved: " + fuzz.screen.lastMessage, input);
-    game.state.settings = {};
-    LoadSettings(game);
-    Require(game.state.settings == loaded,
-        "loaded as " + Describe(loaded) + ", loaded again as " + Describe(game.state.settings), input);
+    const GameSettings loaded = LoadSettings(game.programFolder, game.dataFolder).settings;
+    const auto failed = SaveSettings(game.dataFolder, loaded);
+    Require(!failed, "the settings could not be saved to " + (failed ? failed->path : std::string()), input);
+    const GameSettings again = LoadSettings(game.programFolder, game.dataFolder).settings;
+    Require(again == loaded, "loaded as " + Describe(loaded) + ", loaded again as " + Describe(again), input);
     RemoveFile(path);
     return 0;
 }

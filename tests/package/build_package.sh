@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # Builds the Debian package as the README says, with
 # `dpkg-buildpackage -us -uc -b`, in a clean copy of the source tree made in
 # OUT_FOLDER (emptied first): the files git tracks, as they are in the
@@ -7,7 +7,9 @@
 # dpkg-source, so that lintian can look at it too. The packages land in
 # OUT_FOLDER, beside the copy, as dpkg-buildpackage puts them.
 # Usage: build_package.sh SOURCE_FOLDER OUT_FOLDER VERSION
-# DEB_BUILD_OPTIONS may be set; by default the build uses two processors.
+# DEB_BUILD_OPTIONS may be set; by default the build uses two processors. The
+# build's own tests must have run and passed, unless DEB_BUILD_OPTIONS says
+# nocheck, when none may have run.
 set -eu
 source_dir=$1
 out=$2
@@ -43,6 +45,23 @@ for made in "flipstakes_${version}_$arch.deb" "flipstakes-dbgsym_${version}_$arc
     "flipstakes_${version}_$arch.changes" "flipstakes_$version.dsc"; do
     [ -f "$out/$made" ] || fail "no $made; made: $(cd "$out" && ls)"
 done
+# The core and widget tests ran in the build and passed, unless nocheck
+# asked for none; none of the tests that build this package ran in it.
+tests_line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" || true)
+case " $DEB_BUILD_OPTIONS " in
+*" nocheck "*)
+    [ -z "$tests_line" ] || fail "tests ran in a build with nocheck: $tests_line"
+    ran="no tests (nocheck)"
+    ;;
+*)
+    ran=$(sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' <<<"$tests_line")
+    [ "${ran:-0}" -ge 100 ] || fail "the build ran no core and widget tests, or not all passed: ${tests_line:-no test summary} (all of it in $log)"
+    ran="$ran tests passed"
+    ;;
+esac
+if grep -qE 'Test +#[0-9]+: (TheDebianPackage|ThePackagedCopy|Playing|InstallFor)' "$log"; then
+    fail "the build ran tests that need the package, a display or a bus (all of it in $log)"
+fi
 # The copy with its build folder is no longer needed; the log stays.
 rm -rf "$copy"
-echo "package build: $out/flipstakes_${version}_$arch.deb and its -dbgsym package in $(( $(date +%s) - started )) s"
+echo "package build: $out/flipstakes_${version}_$arch.deb and its -dbgsym package in $(( $(date +%s) - started )) s; $ran in the build"

@@ -31,7 +31,7 @@ names() { printf '%s\n' "$1" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort; }
 [ "$(field Version)" = "$version" ] || fail "version $(field Version), not $version (debian/changelog and CMakeLists.txt differ)"
 [ "$(field Section)" = games ] || fail "section $(field Section)"
 [ "$(field Architecture)" = "$arch" ] || fail "architecture $(field Architecture)"
-expected_depends="fonts-ipaexfont-gothic fonts-ipafont-gothic libc6 libgcc-s1 libqt6core6 libqt6dbus6 libqt6gui6 libqt6multimedia6 libqt6widgets6 libstdc++6"
+expected_depends="fonts-ipaexfont-gothic fonts-ipafont-gothic libc6 libgcc-s1 libqt6core6 libqt6dbus6 libqt6gui6 libqt6multimedia6 libqt6widgets6 libstdc++6 libxcb1"
 [ "$(names "$(field Depends)" | tr '\n' ' ')" = "$expected_depends " ] \
     || fail "depends on $(field Depends), not on $expected_depends"
 expected_recommends="fonts-ipafont-mincho fonts-kouzan-mouhitsu fonts-motoya-l-maruberi fonts-reggae qt6-translations-l10n"
@@ -98,11 +98,17 @@ entry="$root/unpacked/usr/share/applications/$id.desktop"
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 grep -qx 'Exec=/usr/games/flipstakes' "$entry" || fail "the desktop entry does not start /usr/games/flipstakes"
 grep -qx "Icon=$id" "$entry" || fail "the desktop entry does not name the icons by the game's ID"
+grep -qx 'Name\[ja\]=フリップステークス' "$entry" || fail "the desktop entry has no Japanese name"
 metainfo="$root/unpacked/usr/share/metainfo/$id.metainfo.xml"
 appstreamcli validate --pedantic --no-net "$metainfo" >"$root/appstream.log" 2>&1 \
     || { cat "$root/appstream.log" >&2; fail "the AppStream metainfo is not valid"; }
 grep -E '^[EWIP]: ' "$root/appstream.log" | sed 's/^/appstream: /'
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+# The developer as AppStream 1.x wants it (bookworm's 0.16 reads the block
+# as an unknown tag, an info), and not the older developer_name.
+tr -s ' \n' ' ' <"$metainfo" | grep -Eq '<developer id="[a-z0-9.]+"> ?<name>[^<]+</name> ?</developer>' \
+    || fail "the metainfo has no <developer> block with an id and a name"
+grep -q '<developer_name>' "$metainfo" && fail "the metainfo still has <developer_name>"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch the desktop entry"
 for size in 16 22 24 32 48 64 128 256; do

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the Debian package a second time, from a fresh copy of the source
-# tree in another folder, with another time zone and umask and at a later
-# time, and checks that both packages, the game and its -dbgsym, are the same
-# bytes as the first build's.
+# tree in another folder, with another time zone and umask, at a later time
+# and with DEB_BUILD_OPTIONS=nocheck (the first build ran the tests, this one
+# neither builds nor runs them), and checks that both packages, the game and
+# its -dbgsym, are the same bytes as the first build's.
 # Usage: check_reproducible.sh SOURCE_FOLDER FIRST_PACKAGE_FOLDER SECOND_PACKAGE_FOLDER VERSION
 set -eu
 source_dir=$1
@@ -16,7 +17,7 @@ fail() { echo "reproducibility: $*" >&2; exit 1; }
 for deb in "flipstakes_${version}_$arch.deb" "flipstakes-dbgsym_${version}_$arch.deb"; do
     [ -f "$first/$deb" ] || fail "no first build's $deb in $first"
 done
-(umask 002 && TZ=Asia/Tokyo sh "$here/build_package.sh" "$source_dir" "$second" "$version")
+(umask 002 && TZ=Asia/Tokyo DEB_BUILD_OPTIONS="parallel=2 nocheck" bash "$here/build_package.sh" "$source_dir" "$second" "$version")
 
 differ=""
 for deb in "flipstakes_${version}_$arch.deb" "flipstakes-dbgsym_${version}_$arch.deb"; do

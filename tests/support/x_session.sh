@@ -35,8 +35,8 @@ millis() { local micros=${EPOCHREALTIME/./}; echo $(( micros / 1000 )); }
 # its window's inner area (without a window manager a window's X geometry is
 # its inner area), printed by the layout tool from the windows' own layout
 # tables (tests/e2e/print_layout.cpp): title_x/_y, start_, exit_, select_,
-# joinup_, next_, name_, ok_, stop_, cell_x_<column>, cell_y_<row> and
-# game_area_height.
+# joinup_, next_, name_, ok_, stop_, point_, score_0_, score_1_,
+# cell_x_<column>, cell_y_<row> and game_area_height.
 [ -x "${FLIPSTAKES_LAYOUT:-}" ] || { echo "FLIPSTAKES_LAYOUT names no layout tool" >&2; exit 1; }
 eval "$("$FLIPSTAKES_LAYOUT")"
 

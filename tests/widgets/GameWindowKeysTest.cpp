@@ -35,14 +35,14 @@ protected:
     frmMain& startTwoPlayerGame()
     {
         frmMain& window = GameWindowFixture::startTwoPlayerGame();
-        QApplication::setActiveWindow(&window);
+        MakeActiveWindow(&window);
         return window;
     }
 
     frmMain1& startOnePlayerGame()
     {
         frmMain1& window = GameWindowFixture::startOnePlayerGame();
-        QApplication::setActiveWindow(&window);
+        MakeActiveWindow(&window);
         return window;
     }
 
@@ -348,6 +348,17 @@ TEST_F(GameWindowKeysTest, ThePanelsLabelsSayWhatTheyShowAndWhoIsToMove)
     EXPECT_EQ(NameOf(one.lblPlayer[0]), "ひかる 手番");
     EXPECT_EQ(NameOf(one.lblScore1), "ひかる 0点");
     EXPECT_EQ(NameOf(one.lblLife), "残りライフ 5");
+    // The names follow the score and the lives, which the cards turned
+    // between them leave as they were.
+    for (int p : {CardAt(D, 10), CardAt(D, 8)})
+        Click(one.Image1[p]);
+    EXPECT_EQ(NameOf(one.lblScore1), "ひかる 0点");
+    Click(one.imgEnd); // a stop at 18 scores 2
+    EXPECT_EQ(NameOf(one.lblScore1), "ひかる 2点");
+    for (int p : {CardAt(D, 10), CardAt(D, 9), CardAt(D, 5)})
+        Click(one.Image1[p]); // a bust
+    EXPECT_EQ(NameOf(one.lblScore1), "ひかる 11点");
+    EXPECT_EQ(NameOf(one.lblLife), "残りライフ 3");
 }
 
 } // namespace

@@ -277,16 +277,33 @@ TEST_F(PlayerSelectionTest, AFailedWriteIsToldAndLeavesTheSelectionAsItWas)
     EXPECT_FALSE(FileExists(settingsFile()));
 }
 
-TEST_F(PlayerSelectionTest, PagingStopsAtZeroAndAtNextPlayerIdWithoutTouchingTheLabels)
+TEST_F(PlayerSelectionTest, PagingStopsAtTheStrongestComputerAndAtNextPlayerIdWithoutTouchingTheLabels)
 {
     registerFile(0, "あきら", 3, 1, 0, 245);
     registerFile(1, "ゆう"); // nextPlayerId stays 1
     frmSelect window(*program);
     const Shown akira = Player("0", "あきら", kBlack, true, "3勝　1負　0分", "245");
     EXPECT_EQ(ShownOn(window), akira);
+    // Below ID 0, the computer's levels down to the strongest at -3.
+    for (int i = 0; i < 3; ++i)
+        Click(window.lblBack);
+    const Shown strongest = Player("-3", "COM（つよい）", kBlack, true);
+    EXPECT_EQ(ShownOn(window), strongest);
     Click(window.lblBack);
+    EXPECT_EQ(ShownOn(window), strongest);
+    EXPECT_EQ(window.selection().state().browsedId, -3);
+    for (int i = 0; i < 3; ++i)
+        Click(window.lblNext);
     EXPECT_EQ(ShownOn(window), akira);
-    EXPECT_EQ(window.selection().state().browsedId, 0);
+
+    // The one-player selection has no computer: ≪ at ID 0 changes nothing.
+    {
+        frmSelect1 solo(*program);
+        const Shown soloAkira = ShownOn(solo);
+        Click(solo.lblBack);
+        EXPECT_EQ(ShownOn(solo), soloAkira);
+        EXPECT_EQ(solo.selection().state().browsedId, 0);
+    }
 
     // ゆう under ID 1 = nextPlayerId takes seat 0. A ≫ that stepped or read
     // again would run the same-player test and turn 決定 yellow.

@@ -214,7 +214,7 @@ TEST_F(RecordViewerWindowTest, WithoutPlayersShowsNoDataAndZerosWithoutTheCounts
         EXPECT_EQ(TextOf(label), "0") << label->objectName().toStdString();
 }
 
-TEST_F(RecordViewerWindowTest, PagesOverIdsZeroToNextPlayerIdAndStopsAtBothEnds)
+TEST_F(RecordViewerWindowTest, PagesOverTheComputersLevelsAndIdsZeroToNextPlayerIdAndStopsAtBothEnds)
 {
     program->settings().nextPlayerId = 2;
     PlayerRecord first = NewPlayerRecord("あきら", 0);
@@ -224,10 +224,23 @@ TEST_F(RecordViewerWindowTest, PagesOverIdsZeroToNextPlayerIdAndStopsAtBothEnds)
     writePlayer(NewPlayerRecord("ひかる", 2));
 
     frmRecord w(*program);
-    Click(w.lblBack);
-    EXPECT_EQ(TextOf(w.lblID), "0") << "≪ at ID 0 changes nothing";
     EXPECT_EQ(TextOf(w.lblPlayerName), "あきら");
     EXPECT_EQ(TextOf(w.lblCha2), "5回");
+    // Below ID 0, the computer's levels, each with its record.
+    Click(w.lblBack);
+    EXPECT_EQ(TextOf(w.lblID), "-1");
+    EXPECT_EQ(TextOf(w.lblPlayerName), "COM（よわい）");
+    EXPECT_EQ(TextOf(w.lblCha2), "0回");
+    EXPECT_EQ(TextOf(w.lblBattle), "0勝　0敗　0分");
+    Click(w.lblBack);
+    Click(w.lblBack);
+    Click(w.lblBack);
+    EXPECT_EQ(TextOf(w.lblID), "-3") << "≪ at the strongest level changes nothing";
+    EXPECT_EQ(TextOf(w.lblPlayerName), "COM（つよい）");
+    for (int i = 0; i < 3; ++i)
+        Click(w.lblNext);
+    EXPECT_EQ(TextOf(w.lblID), "0");
+    EXPECT_EQ(TextOf(w.lblPlayerName), "あきら");
 
     Click(w.lblNext);
     EXPECT_EQ(TextOf(w.lblID), "1");

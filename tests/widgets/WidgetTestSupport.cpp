@@ -90,6 +90,17 @@ int main(int argc, char** argv)
     return RUN_ALL_TESTS();
 }
 
+void MakeActiveWindow(QWidget* window)
+{
+    // Qt 6.5 deprecates this call for QWidget::activateWindow(), which only
+    // asks the window system; the offscreen platform has none to answer at
+    // once.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(window);
+    QT_WARNING_POP
+}
+
 void DeleteClosedWindows()
 {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

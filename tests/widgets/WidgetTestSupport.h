@@ -66,6 +66,10 @@ class frmMain1;
 // Deletes the windows that closed since, as the event loop would.
 void DeleteClosedWindows();
 
+// Makes `window` the active window at once, as the window system makes a
+// newly shown one, so that keys reach it.
+void MakeActiveWindow(QWidget* window);
+
 // What a screen reader reads of a widget.
 std::string NameOf(QWidget* widget);
 std::string DescriptionOf(QWidget* widget);

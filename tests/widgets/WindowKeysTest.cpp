@@ -39,7 +39,7 @@ namespace {
 // control focused.
 void BringToFront(QWidget* window)
 {
-    QApplication::setActiveWindow(window);
+    MakeActiveWindow(window);
 }
 
 // ---------------------------------------------------------------------------
@@ -224,7 +224,9 @@ TEST_F(SelectionKeysTest, TheKeysPageSeatAndRegisterAsTheButtonsDo)
     const SelectionKeysCase cases[] = {
         {"Right pages on", {Qt::Key_Right}, "1", 0, false, {}},
         {"Left pages back", {Qt::Key_Right, Qt::Key_Left}, "0", 0, false, {}},
-        {"Left at ID 0 does nothing", {Qt::Key_Left}, "0", 0, false, {}},
+        {"Left at ID 0 reaches the weakest level of the computer", {Qt::Key_Left}, "-1", 0, false, {}},
+        {"Left stops at the strongest level", {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left}, "-3", 0,
+            false, {}},
         {"Right stops at the next free ID", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}, "2", 0, false, {}},
         {"Enter presses 決定", {Qt::Key_Return}, "0", 1, false, {}},
         {"Enter on a seated player does nothing", {Qt::Key_Return, Qt::Key_Return}, "0", 1, false, {}},
@@ -436,9 +438,10 @@ TEST_F(RecordKeysTest, LeftAndRightPageAsTheArrowsBesideTheIdDo)
         {{Qt::Key_Right}, "1"},
         {{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}, "2"},
         {{Qt::Key_Right, Qt::Key_Left}, "0"},
-        {{Qt::Key_Left}, "0"},
+        {{Qt::Key_Left}, "-1"},                       // the weakest level of the computer
+        {{Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left}, "-3"},
         {{Qt::Key_Tab, Qt::Key_Space}, "1"},          // ≫ focused and pressed
-        {{Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}, "1"}, // ≪ focused: pressed at 0 and at 2
+        {{Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}, "0"}, // ≪ focused: pressed at 0 and at 1
     };
     for (const auto& [keys, id] : cases) {
         SCOPED_TRACE(id);

@@ -68,7 +68,7 @@ REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 FONTS = {
     "sans-bold": ("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
-                  "fonts-dejavu-core"),
+                  "fonts-dejavu-extra"),
     "sans": ("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fonts-dejavu-core"),
     "serif-bold": ("/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf",
                    "fonts-dejavu-core"),
