@@ -1,5 +1,6 @@
 #include "shell/HowToPlay.h"
 
+#include "games/ComputerLevel.h"
 #include "games/GameWords.h"
 #include "rules/BonusScoring.h"
 #include "rules/HandKind.h"
@@ -115,6 +116,14 @@ std::vector<HelpSection> HowToPlay()
         {Text(Texts::HelpStatistics), Item(Say(Texts::HelpStatisticsGames)), Item(Say(Texts::HelpStatisticsHighScore)),
             Item(Say(Texts::HelpStatisticsAverage)), Item(Say(Texts::HelpStatisticsHands)),
             Text(Texts::HelpStatisticsViewer)}});
+    // The computer's levels by their names at the table.
+    const std::string weak = Say(ComputerName(ComputerLevel::Weak));
+    const std::string normal = Say(ComputerName(ComputerLevel::Normal));
+    const std::string strong = Say(ComputerName(ComputerLevel::Strong));
+    sections.push_back({Say(Texts::HelpComputerHeading),
+        {{Say(Texts::HelpComputer, {weak, normal, strong}), false},
+            {Say(Texts::HelpComputerLevels, {weak, normal, strong}), false}, Text(Texts::HelpComputerTurn)}});
+    sections.push_back({Say(Texts::HelpSavedGameHeading), {Text(Texts::HelpSavedGame)}});
     sections.push_back({Say(Texts::HelpKeysHeading),
         {Text(Texts::HelpKeys), KeyLine(Texts::HelpTitleWindow, Texts::HelpTitleKeys),
             KeyLine(Texts::HelpMenuWindow, Texts::HelpMenuKeys),

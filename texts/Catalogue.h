@@ -276,8 +276,14 @@ inline constexpr CatalogueText HelpPanel{"Help", QT_TRANSLATE_NOOP("Help", "ボ�
 inline constexpr CatalogueText HelpEndHeading{"Help", QT_TRANSLATE_NOOP("Help", "ゲームの終わり")};
 inline constexpr CatalogueText HelpLastCard{"Help", QT_TRANSLATE_NOOP("Help", "21を超えてもゲームは終わりません。21かやめるで場の最後のカードを取るとゲームが終わり、取ったプレイヤーに30ポイントが入ります（「最後の一枚をとったので３０ポイント入ります。」）。21のときはその点数が先に入りますが、やめるで最後のカードを取ったときは、ほかの点数は入りません（自分の0〜4ポイントも、相手の「21 − 合計」もありません）。")};
 inline constexpr CatalogueText HelpWinner{"Help", QT_TRANSLATE_NOOP("Help", "得点の多いほうが勝ちです（「プレイヤー１の勝ちです」か「プレイヤー２の勝ちです」）。同じ得点なら引き分けです（「引き分けです」）。")};
+inline constexpr CatalogueText HelpComputerHeading{"Help", QT_TRANSLATE_NOOP("Help", "コンピューターと対戦")};
+inline constexpr CatalogueText HelpComputer{"Help", QT_TRANSLATE_NOOP("Help", "プレイヤーセレクトでID 0から≪を押すと、コンピューターの3つの強さ、%1（ID -1）、%2（ID -2）、%3（ID -3）が出ます。決定で、人と同じようにどちらの席にもつけますが、コンピューターどうしは対戦できません。")};
+inline constexpr CatalogueText HelpComputerLevels{"Help", QT_TRANSLATE_NOOP("Help", "%1はめくられたカードの半分ほどしか覚えておらず、16でやめます。%2はほとんどを覚えていて、21を超える見込みでやめるかどうかを決めます。%3はすべてを覚えていて、どの手が一番点になりそうかをくらべます。")};
+inline constexpr CatalogueText HelpComputerTurn{"Help", QT_TRANSLATE_NOOP("Help", "コンピューターの番には、次にめくるカード（またはやめる）に枠が動き、少しして、人と同じようにめくります。そのあいだ場はクリックもキーも受けませんが、メニューは使えます。成績はそれぞれの強さのIDに記録されます。")};
+inline constexpr CatalogueText HelpSavedGameHeading{"Help", QT_TRANSLATE_NOOP("Help", "途中のゲーム")};
+inline constexpr CatalogueText HelpSavedGame{"Help", QT_TRANSLATE_NOOP("Help", "ゲームは1手ごとに保存されます。プログラムが終わったときや、ウィンドウを閉じたとき、戻るの終了を選んだときのゲームは、次にＳＴＡＲＴ（一人用は１人用モード）を選ぶと「続きをしますか？」と尋ねられます。はいで、そのときのまま続きます。いいえか、戻るのタイトルに戻るを選ぶと、そのゲームはなくなります。成績に記録されるのは、ゲームが終わったときの1回だけです。")};
 inline constexpr CatalogueText HelpStatisticsHeading{"Help", QT_TRANSLATE_NOOP("Help", "成績")};
-inline constexpr CatalogueText HelpStatistics{"Help", QT_TRANSLATE_NOOP("Help", "成績に残るのは、こうして最後まで終わったゲームだけです。戻るで抜けたゲームや、ウィンドウを閉じたゲームは残りません。ゲームが終わると、二人の成績に次のことが記録されます。")};
+inline constexpr CatalogueText HelpStatistics{"Help", QT_TRANSLATE_NOOP("Help", "成績に残るのは、こうして最後まで終わったゲームだけです。ゲームが終わると、二人の成績に次のことが記録されます。")};
 inline constexpr CatalogueText HelpStatisticsGames{"Help", QT_TRANSLATE_NOOP("Help", "ゲームの数と、勝ち、負け、引き分けのどれかが1つ増えます。")};
 inline constexpr CatalogueText HelpStatisticsHighScore{"Help", QT_TRANSLATE_NOOP("Help", "そのゲームの得点が最高得点より高ければ、新しい最高得点になります。")};
 inline constexpr CatalogueText HelpStatisticsAverage{"Help", QT_TRANSLATE_NOOP("Help", "得点が合計に加わり、平均得点が計算し直されます。")};
@@ -293,7 +299,7 @@ inline constexpr CatalogueText HelpMenuKeys{"Help", QT_TRANSLATE_NOOP("Help", "�
 inline constexpr CatalogueText HelpSelectionKeys{"Help", QT_TRANSLATE_NOOP("Help", "左右で≪と≫、Enterで決定（押せないときは登録）、Tabで4つのボタンを移り、Spaceで押します。Escapeで閉じます")};
 inline constexpr CatalogueText HelpRegistrationKeys{"Help", QT_TRANSLATE_NOOP("Help", "開いたときは「名前」が選ばれているので、書けばそのまま置き換わります。EnterでＯＫ、Escapeで登録せずに閉じます")};
 inline constexpr CatalogueText HelpGameWindow{"Help", QT_TRANSLATE_NOOP("Help", "ゲーム画面")};
-inline constexpr CatalogueText HelpGameKeys{"Help", QT_TRANSLATE_NOOP("Help", "矢印キーで、その向きの一番近いカードに移ります。EnterかSpaceでめくり、Sでやめる。Tabで場、やめる、カードの合計、名前と得点を回ります。メニューはAlt+B、Alt+S、Alt+Hで開きます")};
+inline constexpr CatalogueText HelpGameKeys{"Help", QT_TRANSLATE_NOOP("Help", "矢印キーで、その向きの一番近いカードに移ります。EnterかSpaceでめくり、Sでやめる。Tabで場、やめる、カードの合計、名前と得点を回ります。メニューはAlt+B、Alt+S、Alt+Hで開きます。コンピューターの番には、メニューのキーだけが使えます")};
 inline constexpr CatalogueText HelpBonusWindow{"Help", QT_TRANSLATE_NOOP("Help", "ボーナスパネル")};
 inline constexpr CatalogueText HelpBonusKeys{"Help", QT_TRANSLATE_NOOP("Help", "Enter、Space、Escapeで閉じます")};
 inline constexpr CatalogueText HelpRecordKeys{"Help", QT_TRANSLATE_NOOP("Help", "左右でIDを変えます。Tabで≪、≫とそれぞれの記録に移ります。Escapeで閉じます")};

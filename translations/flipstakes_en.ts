@@ -143,6 +143,29 @@
     </message>
 </context>
 <context>
+    <name>Computer</name>
+    <message>
+        <source>COM（よわい）</source>
+        <translation>COM (weak)</translation>
+    </message>
+    <message>
+        <source>COM（ふつう）</source>
+        <translation>COM (normal)</translation>
+    </message>
+    <message>
+        <source>COM（つよい）</source>
+        <translation>COM (hard)</translation>
+    </message>
+    <message>
+        <source>%1が %2 をめくりました。</source>
+        <translation>%1 turned %2.</translation>
+    </message>
+    <message>
+        <source>%1がやめました。</source>
+        <translation>%1 stopped.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>「%1」に書き込めなかったため、保存できませんでした。%2</source>
@@ -231,6 +254,10 @@
         <source>このゲーム結果は保存されませんがよろしいですか？</source>
         <translation>This game&apos;s result will not be saved. Are you sure?</translation>
     </message>
+    <message>
+        <source>21を超えてしまいました</source>
+        <translation>Over 21: a bust</translation>
+    </message>
 </context>
 <context>
     <name>Hands</name>
@@ -281,6 +308,14 @@
     <message>
         <source>ロイヤルショート</source>
         <translation>Royal Short</translation>
+    </message>
+    <message>
+        <source>カラーフラッシュ</source>
+        <translation>Colour Flush</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -466,10 +501,6 @@
         <translation>Statistics</translation>
     </message>
     <message>
-        <source>成績に残るのは、こうして最後まで終わったゲームだけです。戻るで抜けたゲームや、ウィンドウを閉じたゲームは残りません。ゲームが終わると、二人の成績に次のことが記録されます。</source>
-        <translation>Only a game that ends this way is saved. A game left through Back, or closed with the window&apos;s close box, is not saved. When a game ends, both players&apos; records get:</translation>
-    </message>
-    <message>
         <source>ゲームの数と、勝ち、負け、引き分けのどれかが1つ増えます。</source>
         <translation>one more game, and a win, a loss or a draw;</translation>
     </message>
@@ -530,10 +561,6 @@
         <translation>Game window</translation>
     </message>
     <message>
-        <source>矢印キーで、その向きの一番近いカードに移ります。EnterかSpaceでめくり、Sでやめる。Tabで場、やめる、カードの合計、名前と得点を回ります。メニューはAlt+B、Alt+S、Alt+Hで開きます</source>
-        <translation>the arrows move to the nearest card that way; Enter or Space turns it; S stops; Tab goes round the table, Stop, the card total and the names and scores; Alt+B, Alt+S and Alt+H open the menus</translation>
-    </message>
-    <message>
         <source>ボーナスパネル</source>
         <translation>Bonus panel</translation>
     </message>
@@ -568,6 +595,38 @@
     <message>
         <source>%1翻：%2点（%3）</source>
         <translation>%1 han: %2 points (%3)</translation>
+    </message>
+    <message>
+        <source>コンピューターと対戦</source>
+        <translation>Playing the computer</translation>
+    </message>
+    <message>
+        <source>プレイヤーセレクトでID 0から≪を押すと、コンピューターの3つの強さ、%1（ID -1）、%2（ID -2）、%3（ID -3）が出ます。決定で、人と同じようにどちらの席にもつけますが、コンピューターどうしは対戦できません。</source>
+        <translation>In Player selection, ≪ from ID 0 pages to the computer at three strengths: %1 (ID -1), %2 (ID -2) and %3 (ID -3). Seat seats it in either seat, as a person, but the computer cannot play itself.</translation>
+    </message>
+    <message>
+        <source>%1はめくられたカードの半分ほどしか覚えておらず、16でやめます。%2はほとんどを覚えていて、21を超える見込みでやめるかどうかを決めます。%3はすべてを覚えていて、どの手が一番点になりそうかをくらべます。</source>
+        <translation>%1 remembers only about half of the cards turned and stops at 16. %2 remembers most of them and stops by the chance of going over 21. %3 remembers every card and weighs which move should score the most.</translation>
+    </message>
+    <message>
+        <source>コンピューターの番には、次にめくるカード（またはやめる）に枠が動き、少しして、人と同じようにめくります。そのあいだ場はクリックもキーも受けませんが、メニューは使えます。成績はそれぞれの強さのIDに記録されます。</source>
+        <translation>At the computer&apos;s turn, the focus frame moves to the card it will turn (or to Stop), and a moment later it plays, as a person does. Meanwhile the table takes no click or key, but the menus work. Each strength keeps its record at its own ID.</translation>
+    </message>
+    <message>
+        <source>途中のゲーム</source>
+        <translation>A game in progress</translation>
+    </message>
+    <message>
+        <source>ゲームは1手ごとに保存されます。プログラムが終わったときや、ウィンドウを閉じたとき、戻るの終了を選んだときのゲームは、次にＳＴＡＲＴ（一人用は１人用モード）を選ぶと「続きをしますか？」と尋ねられます。はいで、そのときのまま続きます。いいえか、戻るのタイトルに戻るを選ぶと、そのゲームはなくなります。成績に記録されるのは、ゲームが終わったときの1回だけです。</source>
+        <translation>The game is kept after every move. A game cut off when the program ends, when its window is closed or by Back → Exit is offered back at the next START (or One player): Yes goes on exactly where it was left; No, like Back → Back to the title, drops it. The records count a game once, when it ends.</translation>
+    </message>
+    <message>
+        <source>成績に残るのは、こうして最後まで終わったゲームだけです。ゲームが終わると、二人の成績に次のことが記録されます。</source>
+        <translation>Only a game that ends this way is saved in the players&apos; records. When a game ends, both players&apos; records get:</translation>
+    </message>
+    <message>
+        <source>矢印キーで、その向きの一番近いカードに移ります。EnterかSpaceでめくり、Sでやめる。Tabで場、やめる、カードの合計、名前と得点を回ります。メニューはAlt+B、Alt+S、Alt+Hで開きます。コンピューターの番には、メニューのキーだけが使えます</source>
+        <translation>the arrows move to the nearest card that way; Enter or Space turns it; S stops; Tab goes round the table, Stop, the card total and the names and scores; Alt+B, Alt+S and Alt+H open the menus. While the computer plays, only the menus&apos; keys work</translation>
     </message>
 </context>
 <context>
@@ -752,6 +811,33 @@
     </message>
 </context>
 <context>
+    <name>Resume</name>
+    <message>
+        <source>途中のゲームがあります（%1 %2点、%3 %4点）。続きをしますか？</source>
+        <translation>There is an unfinished game (%1 %2 points, %3 %4 points). Continue it?</translation>
+    </message>
+    <message>
+        <source>途中の一人用のゲームがあります（%1 %2点、残りライフ %3）。続きをしますか？</source>
+        <translation>There is an unfinished one-player game (%1 %2 points, %3 lives left). Continue it?</translation>
+    </message>
+    <message>
+        <source>途中のゲーム「%1」は読めないファイルだったため、続けられません。同じフォルダに「%2」という名前で残しました。</source>
+        <translation>The unfinished game “%1” could not be read, so it cannot be continued. It was kept in the same folder as “%2”.</translation>
+    </message>
+    <message>
+        <source>途中のゲーム「%1」は新しい版の Flipstakes で保存されたため、続けられません。同じフォルダに「%2」という名前で残しました。</source>
+        <translation>The unfinished game “%1” was saved by a newer version of Flipstakes, so it cannot be continued. It was kept in the same folder as “%2”.</translation>
+    </message>
+    <message>
+        <source>途中のゲーム「%1」は ID %3 のプレイヤーのファイルが読めないため、続けられません。同じフォルダに「%2」という名前で残しました。</source>
+        <translation>The unfinished game “%1” cannot be continued, because the file of the player with ID %3 cannot be read. It was kept in the same folder as “%2”.</translation>
+    </message>
+    <message>
+        <source>途中のゲーム「%1」は続けられませんが、別の名前で残せませんでした。</source>
+        <translation>The unfinished game “%1” cannot be continued, and it could not be kept under another name.</translation>
+    </message>
+</context>
+<context>
     <name>Run</name>
     <message>
         <source>Flipstakes はすでに起動しています。</source>
@@ -839,6 +925,10 @@
     <message>
         <source>%1。%2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1。コンピューターどうしは対戦できないので決定できません</source>
+        <translation>%1. The computer cannot play itself, so Seat is not available</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1073,22 @@ Presented by Quillorne</translation>
     <message>
         <source>。</source>
         <translation>. </translation>
+    </message>
+    <message>
+        <source>その先にカードはありません</source>
+        <translation>No card that way</translation>
+    </message>
+    <message>
+        <source>%1の勝ちです。%2、%3</source>
+        <translation>%1 wins. %2, %3</translation>
+    </message>
+    <message>
+        <source>引き分けです。%1、%2</source>
+        <translation>It&apos;s a draw. %1, %2</translation>
+    </message>
+    <message>
+        <source>ゲームが終わりました。%1</source>
+        <translation>The game is over. %1</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,9 @@ const std::map<std::pair<std::string, std::string>, std::string>& Translations()
         {{"Help", "%1翻：%2点（%3）"}, "%1 han: %2 points (%3)"},
         {{"Help", "%1〜%2"}, "%1 or %2"},
         {{"Help", "%1枚：%2点"}, "%1 cards: %2 points"},
+        {{"Computer", "COM（よわい）"}, "COM (weak)"},
+        {{"Computer", "COM（ふつう）"}, "COM (normal)"},
+        {{"Computer", "COM（つよい）"}, "COM (hard)"},
     };
     return translations;
 }
@@ -84,6 +87,7 @@ TEST_F(RunInAnotherLanguageTest, TheHandsOfA21AreJoinedAsTheLanguageJoinsThem)
 TEST_F(RunInAnotherLanguageTest, HowToPlaySaysTheRulesNumbersInTheLanguageOfTheRun)
 {
     std::vector<std::string> items;
+    std::string computer;
     std::size_t sections = 0;
     for (const HelpSection& section : HowToPlay()) {
         ++sections;
@@ -92,9 +96,14 @@ TEST_F(RunInAnotherLanguageTest, HowToPlaySaysTheRulesNumbersInTheLanguageOfTheR
             EXPECT_FALSE(paragraph.text.empty()) << section.heading;
             if (paragraph.listItem)
                 items.push_back(paragraph.text);
+            if (section.heading == "[コンピューターと対戦]")
+                computer += paragraph.text;
         }
     }
-    EXPECT_EQ(sections, 12u);
+    EXPECT_EQ(sections, 14u);
+    // The computer's levels by the names they have at the table.
+    for (const char* level : {"COM (weak)", "COM (normal)", "COM (hard)"})
+        EXPECT_NE(computer.find(level), std::string::npos) << level;
     auto has = [&](const std::string& line) {
         return std::find(items.begin(), items.end(), line) != items.end();
     };

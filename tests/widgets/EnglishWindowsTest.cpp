@@ -7,13 +7,18 @@
 #include "WidgetTestSupport.h"
 
 #include "app/QtLanguage.h"
+#include "games/ComputerLevel.h"
+#include "games/Outcome.h"
+#include "players/PlayerRecordFile.h"
 #include "qt/QtInterfaceLanguage.h"
 #include "qt/QtPictures.h"
 #include "texts/Catalogue.h"
 #include "windows/Tr.h"
+#include "windows/frmCopyRight.h"
 #include "windows/frmMain.h"
 #include "windows/frmMain1.h"
 #include "qt/QtFrameBox.h"
+#include "windows/frmSelect.h"
 #include "windows/frmStaff.h"
 
 #include <QAbstractButton>
@@ -21,6 +26,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <memory>
 
@@ -128,7 +134,7 @@ TEST_F(EnglishGameTest, TheTwoPlayerTableShowsAndSaysEnglish)
     EXPECT_EQ(NameOf(game.Image1[ace]), "Row 1 column 2, face down");
     modal.dialogs["frmBonus"].push_back([](QDialog& panel) {
         EXPECT_EQ(NameOf(&panel), "Hands and points");
-        EXPECT_EQ(DescriptionOf(&panel), "Blackjack + Flush\n5 han Mengan 80 pts\n2 cards Card bonus 10 pts\nTotal 90 pts");
+        EXPECT_EQ(DescriptionOf(&panel), "Blackjack, Flush\n5 han Mengan 80 pts\n2 cards Card bonus 10 pts\nTotal 90 pts");
         ExpectNoJapanese(panel.window());
     });
     game.Image1_Click(ace);
@@ -142,6 +148,63 @@ TEST_F(EnglishGameTest, TheTwoPlayerTableShowsAndSaysEnglish)
     // A stop at 0, in English too.
     game.imgEnd_Click();
     EXPECT_EQ(modal.messages().back(), "15 or less: your opponent gains 21 points.");
+}
+
+// The computer in English: its levels by their English names at the
+// selection and at the table, what a screen reader hears of its moves, and
+// a game against it cut off and offered back in English.
+TEST_F(EnglishGameTest, TheComputerIsNamedAndHeardInEnglishAndAGameCutOffIsOfferedBackInEnglish)
+{
+    ASSERT_FALSE(WritePlayerRecord(folder.path(), NewPlayerRecord("あきら", 0)));
+    settings().nextPlayerId = 1;
+    modal.dialogs["frmSelect"].push_back([](QDialog& dialog) {
+        auto& select = static_cast<frmSelect&>(dialog);
+        select.lblSelect_Click(); // あきら
+        for (const char* level : {"COM (weak)", "COM (normal)", "COM (hard)"}) {
+            select.lblBack_Click();
+            EXPECT_EQ(select.lblPlayerName->text().toStdString(), level);
+        }
+        EXPECT_EQ(DescriptionOf(select.lblBack), "ID -3 COM (hard) 0 won  0 lost  0 drawn best score 0");
+        ExpectNoJapanese(&select);
+        select.lblSelect_Click();
+    });
+    menu->lblBattle_MouseDown(Qt::LeftButton);
+    frmMain* game = program->existingTwoPlayerWindow();
+    ASSERT_TRUE(game && game->computerAt(1));
+    EXPECT_EQ(game->lblPlayer[1]->text(), QStringLiteral("COM (hard)"));
+    ExpectNoJapanese(game);
+
+    // あきら stops at 0; the computer turns a card.
+    game->imgEnd_Click();
+    ASSERT_TRUE(game->computerToMove());
+    game->computerStep();
+    game->computerStep();
+    game->computerTimer->stop();
+    const GameState& state = program->twoPlayerGame().state();
+    ASSERT_EQ(state.turnCardCount, 1);
+    Outcome turned;
+    turned.turned = CardTurned{};
+    for (int p = 1; p <= 52; ++p) {
+        if (CellShowsFor(state.board[p]) == CellShows::Face)
+            turned.turned = CardTurned{p, state.board[p]};
+    }
+    const std::string cell = NameOf(game->Image1[turned.turned->position]);
+    EXPECT_EQ(cell.rfind("Row ", 0), 0u) << cell;
+    EXPECT_EQ(ComputerMoveSpokenText(ComputerLevel::Strong, turned), "COM (hard) turned " + cell + ".");
+    EXPECT_EQ(ComputerMoveSpokenText(ComputerLevel::Strong, Outcome{}), "COM (hard) stopped.");
+
+    // Closed with its close box, the game is offered back by START.
+    game->close();
+    DeleteClosedWindows();
+    modal.said.clear();
+    modal.answers = {true};
+    menu->lblBattle_MouseDown(Qt::LeftButton);
+    EXPECT_EQ(modal.said, std::vector<std::string>{
+        "? There is an unfinished game (あきら 0 points, COM (hard) 21 points). Continue it?"});
+    frmMain* again = program->existingTwoPlayerWindow();
+    ASSERT_TRUE(again && again->computerAt(1));
+    EXPECT_EQ(again->lblPlayer[1]->text(), QStringLiteral("COM (hard)"));
+    again->computerTimer->stop();
 }
 
 TEST_F(EnglishGameTest, TheOnePlayerTableAndTheStaffRollAreEnglish)

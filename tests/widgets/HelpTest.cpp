@@ -8,6 +8,7 @@
 #include "WidgetTestSupport.h"
 
 #include "app/QtLanguage.h"
+#include "games/ComputerLevel.h"
 #include "games/GameWords.h"
 #include "rules/BonusScoring.h"
 #include "rules/HandKind.h"
@@ -159,8 +160,11 @@ TEST_F(HelpTest, ItSaysTheRulesInTheLanguageOfTheRunWithTheRulesNumbers)
         for (const CatalogueText* heading : {&Texts::HelpSeatingHeading, &Texts::HelpCardValuesHeading,
                  &Texts::HelpTurnHeading, &Texts::HelpTwentyOneHeading, &Texts::HelpBustHeading, &Texts::HelpStopHeading,
                  &Texts::HelpHandsHeading, &Texts::HelpBonusHeading, &Texts::HelpCardCountHeading,
-                 &Texts::HelpEndHeading, &Texts::HelpStatisticsHeading, &Texts::HelpKeysHeading})
+                 &Texts::HelpEndHeading, &Texts::HelpStatisticsHeading, &Texts::HelpComputerHeading,
+                 &Texts::HelpSavedGameHeading, &Texts::HelpKeysHeading})
             EXPECT_TRUE(text.contains(Tr(*heading))) << Say(*heading);
+        for (ComputerLevel level : kComputerLevels)
+            EXPECT_TRUE(text.contains(Tr(ComputerName(level)))) << Say(ComputerName(level));
         for (int k = 0; k < kHandKindCount; ++k) {
             const HandKind kind = static_cast<HandKind>(k);
             const QString line = QString::fromUtf8(c.hand).arg(Tr(HandName(kind))).arg(HandHan(kind));

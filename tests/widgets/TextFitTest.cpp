@@ -11,13 +11,16 @@
 //
 // Each window is measured as the player sees it: the main menu with each
 // entry in bold in turn, the selection at a player with results and at a
-// free ID, the bonus panel of every set of hands a 21 can make, the game
-// windows mid-game, the record viewer at a player and at a free ID, and the
-// chooser with each card set that comes with the game.
+// free ID, the two-player selection at each of the computer's levels, the
+// bonus panel of every set of hands a 21 can make, the game windows
+// mid-game (the two-player one against each level too), the record viewer
+// at a player, at a free ID and at each level, and the chooser with each
+// card set that comes with the game.
 
 #include "WidgetTestSupport.h"
 
 #include "app/QtLanguage.h"
+#include "games/ComputerLevel.h"
 #include "games/GameWords.h"
 #include "players/PlayerRecordFile.h"
 #include "qt/QtOutlinedLabel.h"
@@ -31,6 +34,7 @@
 #include "windows/frmRecord.h"
 #include "windows/frmSelect.h"
 #include "windows/frmUra.h"
+#include "windows/Tr.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -365,6 +369,15 @@ protected:
             findings.measure(select.get(), name + " at the seated player", language);
             select->lblNext_Click();
             findings.measure(select.get(), name + " at a free ID", language);
+            if (two) {
+                // Back past the seated player to the computer's levels.
+                select->lblBack_Click();
+                for (ComputerLevel level : kComputerLevels) {
+                    select->lblBack_Click();
+                    EXPECT_EQ(select->lblPlayerName->text(), Tr(ComputerName(level)));
+                    findings.measure(select.get(), name + " at " + Say(ComputerName(level)), language);
+                }
+            }
             select->hide();
         }
         {
@@ -385,6 +398,10 @@ protected:
             view.scores = {348, -57};
             two->ShowScores(view);
             measure(two, "frmMain");
+            for (ComputerLevel level : kComputerLevels) {
+                two->setPlayerName(1, Tr(ComputerName(level)));
+                findings.measure(two, "frmMain against " + Say(ComputerName(level)), language);
+            }
             delete two;
         }
         {
@@ -403,6 +420,12 @@ protected:
             measure(&record, "frmRecord at a player");
             record.lblNext_Click();
             findings.measure(&record, "frmRecord at a free ID", language);
+            record.lblBack_Click();
+            for (ComputerLevel level : kComputerLevels) {
+                record.lblBack_Click();
+                EXPECT_EQ(record.lblPlayerName->text(), Tr(ComputerName(level)));
+                findings.measure(&record, "frmRecord at " + Say(ComputerName(level)), language);
+            }
         }
         const QString workingFolder = QDir::currentPath();
         {
