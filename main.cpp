@@ -7,12 +7,10 @@
 #include "qt/QtModal.h"
 #include "shell/CommandLine.h"
 #include "shell/FormerInstallFiles.h"
+#include "app/QtLanguage.h"
 #include "app/QtProgram.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdlib>
 #include <filesystem>
@@ -36,7 +34,8 @@ int main(int argc, char* argv[])
     const GameCopy copy = FindGameCopy(executableFolder, FLIPSTAKES_INSTALLED_DATA, FLIPSTAKES_BUILT_FOR_THE_SYSTEM);
 
     // --help and --version before Qt, which would need a display.
-    if (const CommandLine command = ReadCommandLine(argc, argv); command.request != CommandLineRequest::Play) {
+    const CommandLine command = ReadCommandLine(argc, argv);
+    if (command.request != CommandLineRequest::Play) {
         const std::string dataFolder = DataFolderFor(copy, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
         return AnswerCommandLine(command, FLIPSTAKES_VERSION, copy.programFolder, dataFolder, std::cout, std::cerr);
     }
@@ -50,10 +49,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false); // the run ends through the menu or a game window
 
-    // Standard buttons in Japanese: はい(&Y) / いいえ(&N).
-    QTranslator translator;
-    if (translator.load(QLocale(QLocale::Japanese), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&translator);
+    // The language of the windows, Qt's standard buttons included (はい(&Y) /
+    // いいえ(&N) in Japanese): the desktop's, or --language for this run.
+    const QtLanguage language(command.language.value_or(LanguageFor(LocaleVariablesOfThisProcess())));
 
     // An installed game starts in its data folder, as its shortcut always
     // did, so the card-back chooser opens on the card sets installed with it.

@@ -20,6 +20,7 @@ QtProgram::QtProgram(std::string programFolder, std::unique_ptr<RandomSource> ra
     , twoPlayerSession_(twoPlayerGame_, dataFolder_, settings_)
     , onePlayerSession_(onePlayerGame_, dataFolder_, settings_)
 {
+    qApp->installEventFilter(&helpKey_);
 }
 
 QtProgram::~QtProgram()

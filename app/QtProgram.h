@@ -15,6 +15,7 @@
 #include "shell/GameSession.h"
 #include "shell/GameSettings.h"
 #include "windows/GameRun.h"
+#include "windows/HelpKey.h"
 
 #include <QPointer>
 
@@ -105,4 +106,5 @@ private:
     QPointer<frmGameWindow> onePlayerWindow_;
     std::function<void()> endHandler_;
     bool ended_ = false;
+    HelpKey helpKey_; // F1 in any window opens the help
 };

@@ -31,7 +31,16 @@ std::string RankName(const Card& card)
 
 std::string CardName(const Card& card)
 {
-    return Say(Texts::CardName, {SuitName(card.suit), RankName(card)});
+    // The Ace and the picture cards by the word for their rank.
+    std::string rank;
+    switch (card.faceName) {
+    case FaceName::Ace: rank = Say(Texts::Ace); break;
+    case FaceName::Jack: rank = Say(Texts::Jack); break;
+    case FaceName::Queen: rank = Say(Texts::Queen); break;
+    case FaceName::King: rank = Say(Texts::King); break;
+    case FaceName::None: rank = RankName(card); break;
+    }
+    return Say(Texts::CardName, {SuitName(card.suit), rank});
 }
 
 const CatalogueText& HandName(HandKind kind)
@@ -54,7 +63,7 @@ std::string HandNamesText(const HandList& found)
 {
     std::string names;
     for (HandKind kind : HandsNamed(found))
-        names += Say(HandName(kind));
+        names = names.empty() ? Say(HandName(kind)) : Say(Texts::HandNamesJoined, {names, Say(HandName(kind))});
     return names;
 }
 

@@ -16,13 +16,13 @@
 std::string SuitName(int suit);
 // The rank as the card's corner writes it: A, 2 to 10, J, Q or K.
 std::string RankName(const Card& card);
-// A card as a player says it: "ハートのK".
+// A card as a player says it: "ハートのK" ("King of hearts").
 std::string CardName(const Card& card);
 
 const CatalogueText& HandName(HandKind kind);
 // The names of the hands a 21 brought, as the bonus panel writes them: one
-// after the other without a separator, a Royal Short Straight or a Four
-// Card in place of those found before it (HandsNamed).
+// after the other (in Japanese without a separator), a Royal Short Straight
+// or a Four Card in place of those found before it (HandsNamed).
 std::string HandNamesText(const HandList& found);
 // The same hands as a screen reader says them: each by a name the ear tells
 // apart from the others (the colour flush as カラーフラッシュ), separated

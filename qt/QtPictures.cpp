@@ -1,6 +1,7 @@
 #include "qt/QtPictures.h"
 
 #include "platform/AtomicFile.h"
+#include "qt/QtInterfaceLanguage.h"
 
 #include <QCache>
 #include <QFile>
@@ -181,6 +182,13 @@ QPixmap LoadBuiltInPicture(const QString& resourcePath, qreal devicePixelRatio)
     // would hold 3.5 MB after the title has gone; the others are small and
     // decode in a fraction of a millisecond when a window is made again.
     InitBuiltInPictures();
+    // A picture that carries words, drawn again in the run's language.
+    const QString assets = QStringLiteral(":/assets/");
+    if (!InterfaceIsJapanese() && resourcePath.startsWith(assets)) {
+        const QString translated = assets + InterfaceLanguage() + QLatin1Char('/') + resourcePath.mid(assets.size());
+        if (QFile::exists(translated))
+            return LoadBuiltInPicture(translated, devicePixelRatio);
+    }
     if (WantsTwin(devicePixelRatio)) {
         QPixmap twin = DecodeBuiltIn(TwinPath(resourcePath));
         if (!twin.isNull()) {

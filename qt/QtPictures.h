@@ -50,7 +50,9 @@ constexpr int kCardPictureHeight = 60;
 QPixmap LoadPictureFile(const std::string& path, qreal devicePixelRatio);
 
 // A picture built into the program (":/assets/..."), with its @2x twin where
-// the screen asks for it, at its own size.
+// the screen asks for it, at its own size. A picture that carries words is
+// shown in the language of the windows (QtInterfaceLanguage):
+// ":/assets/x.gif" from ":/assets/<language>/x.gif" where that is built in.
 QPixmap LoadBuiltInPicture(const QString& resourcePath, qreal devicePixelRatio);
 
 // Drawn stand-ins, 41 x 60 on screen: a back, and a face with its rank

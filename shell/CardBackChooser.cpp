@@ -41,6 +41,21 @@ bool ReadCardBackSet(const std::string& path, std::int16_t& count, std::string& 
     return true;
 }
 
+namespace {
+
+// A set's title as the chooser shows it: the sets that come with the game
+// in the language of the run, any other as its set file names it.
+std::string ShownSetTitle(const std::string& title)
+{
+    for (const CatalogueText* shipped : {&Texts::StandardSet, &Texts::ClassicSet, &Texts::WashiSet}) {
+        if (title == shipped->source)
+            return Say(*shipped);
+    }
+    return title;
+}
+
+} // namespace
+
 CardBackChooserView OpeningChooserView()
 {
     CardBackChooserView view;
@@ -88,7 +103,7 @@ bool CardBackChooser::pickSet(const std::string& listFolder, const std::string& 
     state_.backSetCount = count;
     state_.backSetTitle = title;
 
-    view_.title = title;
+    view_.title = ShownSetTitle(title);
     const int shown = std::clamp<int>(count, 0, kCardBackCells);
     for (int i = 0; i < shown; ++i) {
         const std::string path = CardBackPicturePath(folder, i);

@@ -1,13 +1,17 @@
 #pragma once
 // The program's command line. The game takes no arguments but --help and
 // --version (or -h and -V); both are answered before the window system is
-// touched, so they work without a display. Anything else is refused with
-// exit status 2. An answer that cannot be written (standard output on a
-// full disk) is said on standard error, with exit status 1.
+// touched, so they work without a display. `--language ja|en` (or
+// --language=ja) chooses the language of the windows for this run, and may
+// stand before or after the others. Anything else is refused with exit
+// status 2. An answer that cannot be written (standard output on a full
+// disk) is said on standard error, with exit status 1.
 
 #include "platform/DataFolder.h"
+#include "shell/Language.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 enum class CommandLineRequest {
@@ -20,6 +24,7 @@ enum class CommandLineRequest {
 struct CommandLine {
     CommandLineRequest request = CommandLineRequest::Play;
     std::string refused; // the first argument not taken
+    std::optional<Language> language = std::nullopt; // --language, when given
 };
 
 CommandLine ReadCommandLine(int argc, const char* const argv[]);

@@ -41,6 +41,7 @@ inline constexpr CatalogueText MenuTitle{"Table", QT_TRANSLATE_NOOP("Table", "�
 inline constexpr CatalogueText MenuEnd{"Table", QT_TRANSLATE_NOOP("Table", "終了(&E)")};
 inline constexpr CatalogueText OnePlayerMenuEnd{"Table", QT_TRANSLATE_NOOP("Table", "終了する(&E)")};
 inline constexpr CatalogueText MenuStaff{"Table", QT_TRANSLATE_NOOP("Table", "スタッフ(&S)")};
+inline constexpr CatalogueText MenuHelp{"Table", QT_TRANSLATE_NOOP("Table", "ヘルプ(&H)")};
 inline constexpr CatalogueText CardTotalCaption{"Table", QT_TRANSLATE_NOOP("Table", "カードの合計")};
 inline constexpr CatalogueText LivesCaption{"Table", QT_TRANSLATE_NOOP("Table", "残りライフ")};
 inline constexpr CatalogueText StopName{"Table", QT_TRANSLATE_NOOP("Table", "やめる")};
@@ -78,6 +79,12 @@ inline constexpr CatalogueText Spades{"Cards", QT_TRANSLATE_NOOP("Cards", "ス�
 inline constexpr CatalogueText Hearts{"Cards", QT_TRANSLATE_NOOP("Cards", "ハート")};
 inline constexpr CatalogueText Diamonds{"Cards", QT_TRANSLATE_NOOP("Cards", "ダイヤ")};
 inline constexpr CatalogueText Clubs{"Cards", QT_TRANSLATE_NOOP("Cards", "クラブ")};
+// The ranks of the Ace and the picture cards as a card's name says them; the
+// corner of a card shows A, J, Q and K whatever the language.
+inline constexpr CatalogueText Ace{"Cards", QT_TRANSLATE_NOOP("Cards", "A")};
+inline constexpr CatalogueText Jack{"Cards", QT_TRANSLATE_NOOP("Cards", "J")};
+inline constexpr CatalogueText Queen{"Cards", QT_TRANSLATE_NOOP("Cards", "Q")};
+inline constexpr CatalogueText King{"Cards", QT_TRANSLATE_NOOP("Cards", "K")};
 
 // The hands, as the bonus panel names them. The colour flush has the
 // hiragana ら where the suit flush has the katakana ラ.
@@ -91,6 +98,8 @@ inline constexpr CatalogueText Flush{"Hands", QT_TRANSLATE_NOOP("Hands", "フラ
 inline constexpr CatalogueText FourCard{"Hands", QT_TRANSLATE_NOOP("Hands", "フォーカード")};
 inline constexpr CatalogueText LongStraight{"Hands", QT_TRANSLATE_NOOP("Hands", "ロングストレート")};
 inline constexpr CatalogueText NoHands{"Hands", QT_TRANSLATE_NOOP("Hands", "役なし")};
+// The names of the hands of one 21, one after the other.
+inline constexpr CatalogueText HandNamesJoined{"Hands", QT_TRANSLATE_NOOP("Hands", "%1%2")};
 // The hands as a screen reader says them, one after the other: the colour
 // flush by a name that the ear tells from the suit flush.
 inline constexpr CatalogueText ColourFlushSpoken{"Hands", QT_TRANSLATE_NOOP("Hands", "カラーフラッシュ")};
@@ -201,6 +210,10 @@ inline constexpr CatalogueText QuitGame{"Menu", QT_TRANSLATE_NOOP("Menu", "終�
 // The card-back chooser.
 inline constexpr CatalogueText ChooserCaption{"Chooser", QT_TRANSLATE_NOOP("Chooser", "カードの裏の絵")};
 inline constexpr CatalogueText StandardSet{"Chooser", QT_TRANSLATE_NOOP("Chooser", "スタンダードセット")};
+// The titles of the other card sets that come with the game, as their set
+// files name them: shown in the language of the run.
+inline constexpr CatalogueText ClassicSet{"Chooser", QT_TRANSLATE_NOOP("Chooser", "クラシックセット")};
+inline constexpr CatalogueText WashiSet{"Chooser", QT_TRANSLATE_NOOP("Chooser", "和紙セット")};
 inline constexpr CatalogueText Drive{"Chooser", QT_TRANSLATE_NOOP("Chooser", "ドライブ")};
 inline constexpr CatalogueText Folders{"Chooser", QT_TRANSLATE_NOOP("Chooser", "フォルダー")};
 inline constexpr CatalogueText SetFiles{"Chooser", QT_TRANSLATE_NOOP("Chooser", "カードセットのファイル")};
@@ -218,6 +231,85 @@ inline constexpr CatalogueText AlreadyRunning{"Run", QT_TRANSLATE_NOOP("Run", "F
 // The start is refused because the lock file cannot be opened: the path.
 inline constexpr CatalogueText LockUnopenable{"Run", QT_TRANSLATE_NOOP("Run", "「%1」を開けないため、Flipstakes がほかで起動しているかどうかを確かめられません。起動していなければ、このファイルを削除してから、もう一度起動してください。")};
 
+// The help: how to play, in sections of a heading and paragraphs. The lines
+// of the hands, the bonus and the card bonus are filled in from the rules.
+inline constexpr CatalogueText HelpCaption{"Help", QT_TRANSLATE_NOOP("Help", "遊び方")};
+inline constexpr CatalogueText HelpSeatingHeading{"Help", QT_TRANSLATE_NOOP("Help", "二人の席")};
+inline constexpr CatalogueText HelpSeating{"Help", QT_TRANSLATE_NOOP("Help", "タイトルをクリックするか、どれかのキーを押してから、メインメニューのＳＴＡＲＴを選びます。カードが配られ、プレイヤーセレクトが開きます。IDは1つずつ表示され、名前、勝ち・負け・引き分けの数と最高得点が見られます。")};
+inline constexpr CatalogueText HelpSeatingPage{"Help", QT_TRANSLATE_NOOP("Help", "≪と≫でIDを選びます。IDは0から、これまでに登録された一番大きいIDの次まであります。")};
+inline constexpr CatalogueText HelpSeatingRegister{"Help", QT_TRANSLATE_NOOP("Help", "登録データなしのIDでは、登録を押し、プレイヤー登録で「名前」の上に名前を書いてＯＫを押します。そのIDにプレイヤーが登録され、表示されます。")};
+inline constexpr CatalogueText HelpSeatingSelect{"Help", QT_TRANSLATE_NOOP("Help", "決定を押すと、表示されているプレイヤーが席につきます。最初に席についたプレイヤーがプレイヤー１で、先にめくります。別のプレイヤーを表示してもう一度決定を押すと、そのプレイヤーがプレイヤー２になり、ゲームが始まります。登録データなしのIDと、すでにプレイヤー１の席についたプレイヤーでは、決定は押せません。")};
+inline constexpr CatalogueText HelpCardValuesHeading{"Help", QT_TRANSLATE_NOOP("Help", "カードの数え方")};
+inline constexpr CatalogueText HelpCardValues{"Help", QT_TRANSLATE_NOOP("Help", "2から10は書いてある数、J、Q、Kは10、Aは11です。11では合計が21を超えるときは、Aは1と数えます。")};
+inline constexpr CatalogueText HelpAceRecount{"Help", QT_TRANSLATE_NOOP("Help", "合計が21を超えたとき、めくったカードにAがあれば、合計を数え直します。すべてのAを1とし、それで合計が21以下にとどまるなら、Aを1枚だけ11に戻します。たとえばA、5、9は25と出てから、15になります。")};
+inline constexpr CatalogueText HelpTurnHeading{"Help", QT_TRANSLATE_NOOP("Help", "手番")};
+inline constexpr CatalogueText HelpTurn{"Help", QT_TRANSLATE_NOOP("Help", "名前が黄色で表示されているプレイヤーの番です。裏向きのカードをクリックして（キーボードでは矢印キーで選んでEnter）、1枚ずつめくります。カードの合計に今の合計が出ます。手番は、ちょうど21になるか、21を超えるか、やめるまで続きます。")};
+inline constexpr CatalogueText HelpTwentyOneHeading{"Help", QT_TRANSLATE_NOOP("Help", "ちょうど21")};
+inline constexpr CatalogueText HelpTwentyOne{"Help", QT_TRANSLATE_NOOP("Help", "「おめでとう！２１になりました。」と出ます。めくったカードは場から取られ、ボーナスパネルで役として点数が計算されて（下の「役」を見てください）、自分の得点に加わります。手番はそのまま続きます。")};
+inline constexpr CatalogueText HelpBustHeading{"Help", QT_TRANSLATE_NOOP("Help", "21を超えたとき")};
+inline constexpr CatalogueText HelpBust{"Help", QT_TRANSLATE_NOOP("Help", "「２1を超えてしまいました」と出ます。相手に（合計 − 21）× めくった枚数のポイントが入ります。たとえば10、9、5で24になると、3枚なので相手に3 × 3 = 9ポイントです。めくったカードは元の場所に裏向きで戻り、手番は相手に移ります。どこに何があったかを覚えておきましょう。これがこのゲームの神経衰弱の部分です。")};
+inline constexpr CatalogueText HelpStopHeading{"Help", QT_TRANSLATE_NOOP("Help", "やめる")};
+inline constexpr CatalogueText HelpStop{"Help", QT_TRANSLATE_NOOP("Help", "やめる（またはSキー）で、いつでも手番をやめられます。めくったカードは場から取られ、そのときの合計で点数が決まります。")};
+inline constexpr CatalogueText HelpStopHigh{"Help", QT_TRANSLATE_NOOP("Help", "合計16、17、18、19、20：自分に0、1、2、3、4ポイント。手番は続きます。")};
+inline constexpr CatalogueText HelpStopLow{"Help", QT_TRANSLATE_NOOP("Help", "合計15以下：相手に「21 − 合計」ポイント。手番は相手に移ります。")};
+inline constexpr CatalogueText HelpStopAtOnce{"Help", QT_TRANSLATE_NOOP("Help", "1枚もめくらずにやめると合計0と数え、相手に21ポイントが入ります。")};
+inline constexpr CatalogueText HelpHandsHeading{"Help", QT_TRANSLATE_NOOP("Help", "役")};
+inline constexpr CatalogueText HelpHands{"Help", QT_TRANSLATE_NOOP("Help", "21になったカードは役を調べられます。役にはそれぞれ強さ（翻）があり、見つかった役の翻を足し合わせます。")};
+inline constexpr CatalogueText HelpHandLine{"Help", QT_TRANSLATE_NOOP("Help", "%1（%2翻）：%3")};
+inline constexpr CatalogueText HelpBlackjack{"Help", QT_TRANSLATE_NOOP("Help", "2枚で21。Aと、10、J、Q、Kのどれか")};
+inline constexpr CatalogueText HelpThreeSevens{"Help", QT_TRANSLATE_NOOP("Help", "7が3枚")};
+inline constexpr CatalogueText HelpShortStraight{"Help", QT_TRANSLATE_NOOP("Help", "6、7、8の3枚（めくる順番は問いません）")};
+inline constexpr CatalogueText HelpRoyalShortStraight{"Help", QT_TRANSLATE_NOOP("Help", "Q、K、Aの3枚（Aは最後にめくり、1と数えます）")};
+inline constexpr CatalogueText HelpFourCard{"Help", QT_TRANSLATE_NOOP("Help", "5枚で、3が4枚と9、4が4枚と5、5が4枚とA、またはAが4枚と7。Aが4枚のときは、7を最後にめくらないとハイカードになります")};
+inline constexpr CatalogueText HelpHighCard{"Help", QT_TRANSLATE_NOOP("Help", "そのほかの、5枚で21")};
+inline constexpr CatalogueText HelpLongStraight{"Help", QT_TRANSLATE_NOOP("Help", "6枚で、A、2、3、4、5、6（2を最後にめくったときを除き、順番は問いません）")};
+inline constexpr CatalogueText HelpFlush{"Help", QT_TRANSLATE_NOOP("Help", "21のカードがすべて同じマーク。上の役に加えて数えます")};
+inline constexpr CatalogueText HelpColourFlush{"Help", QT_TRANSLATE_NOOP("Help", "すべて黒（スペードとクラブ）か、すべて赤（ハートとダイヤ）で、同じマークではないとき。上の役に加えて数えます")};
+inline constexpr CatalogueText HelpHandsNote{"Help", QT_TRANSLATE_NOOP("Help", "4枚の21と、7枚以上の21にできる役は、フラッシュとフらッシュだけです。")};
+inline constexpr CatalogueText HelpBonusHeading{"Help", QT_TRANSLATE_NOOP("Help", "ボーナス")};
+inline constexpr CatalogueText HelpBonus{"Help", QT_TRANSLATE_NOOP("Help", "翻の合計でボーナスの点数が決まり、5翻からは名前がつきます。")};
+inline constexpr CatalogueText HelpBonusLine{"Help", QT_TRANSLATE_NOOP("Help", "%1翻：%2点")};
+inline constexpr CatalogueText HelpBonusGradeLine{"Help", QT_TRANSLATE_NOOP("Help", "%1翻：%2点（%3）")};
+inline constexpr CatalogueText HelpHanRange{"Help", QT_TRANSLATE_NOOP("Help", "%1〜%2")};
+inline constexpr CatalogueText HelpCardCountHeading{"Help", QT_TRANSLATE_NOOP("Help", "枚数ボーナス")};
+inline constexpr CatalogueText HelpCardCount{"Help", QT_TRANSLATE_NOOP("Help", "21になると、めくった枚数に応じた枚数ボーナスも入ります。")};
+inline constexpr CatalogueText HelpCardCountLine{"Help", QT_TRANSLATE_NOOP("Help", "%1枚：%2点")};
+inline constexpr CatalogueText HelpPanel{"Help", QT_TRANSLATE_NOOP("Help", "ボーナスパネルには、役（役がないときは役なし）、翻と名前とボーナス、枚数と枚数ボーナス、その合計が表示され、合計が得点に加わります。たとえばスペードのAとKはブラックジャック（1翻）とフラッシュ（4翻）で5翻、メンガン、80点に、2枚の枚数ボーナス10点で、合計90点です。パネルをクリックするか、Enterで閉じます。")};
+inline constexpr CatalogueText HelpEndHeading{"Help", QT_TRANSLATE_NOOP("Help", "ゲームの終わり")};
+inline constexpr CatalogueText HelpLastCard{"Help", QT_TRANSLATE_NOOP("Help", "21を超えてもゲームは終わりません。21かやめるで場の最後のカードを取るとゲームが終わり、取ったプレイヤーに30ポイントが入ります（「最後の一枚をとったので３０ポイント入ります。」）。21のときはその点数が先に入りますが、やめるで最後のカードを取ったときは、ほかの点数は入りません（自分の0〜4ポイントも、相手の「21 − 合計」もありません）。")};
+inline constexpr CatalogueText HelpWinner{"Help", QT_TRANSLATE_NOOP("Help", "得点の多いほうが勝ちです（「プレイヤー１の勝ちです」か「プレイヤー２の勝ちです」）。同じ得点なら引き分けです（「引き分けです」）。")};
+inline constexpr CatalogueText HelpComputerHeading{"Help", QT_TRANSLATE_NOOP("Help", "コンピューターと対戦")};
+inline constexpr CatalogueText HelpComputer{"Help", QT_TRANSLATE_NOOP("Help", "プレイヤーセレクトでID 0から≪を押すと、コンピューターの3つの強さ、%1（ID -1）、%2（ID -2）、%3（ID -3）が出ます。決定で、人と同じようにどちらの席にもつけますが、コンピューターどうしは対戦できません。")};
+inline constexpr CatalogueText HelpComputerLevels{"Help", QT_TRANSLATE_NOOP("Help", "%1はめくられたカードの半分ほどしか覚えておらず、16でやめます。%2はほとんどを覚えていて、21を超える見込みでやめるかどうかを決めます。%3はすべてを覚えていて、どの手が一番点になりそうかをくらべます。")};
+inline constexpr CatalogueText HelpComputerTurn{"Help", QT_TRANSLATE_NOOP("Help", "コンピューターの番には、次にめくるカード（またはやめる）に枠が動き、少しして、人と同じようにめくります。そのあいだ場はクリックもキーも受けませんが、メニューは使えます。成績はそれぞれの強さのIDに記録されます。")};
+inline constexpr CatalogueText HelpSavedGameHeading{"Help", QT_TRANSLATE_NOOP("Help", "途中のゲーム")};
+inline constexpr CatalogueText HelpSavedGame{"Help", QT_TRANSLATE_NOOP("Help", "ゲームは1手ごとに保存されます。プログラムが終わったときや、ウィンドウを閉じたとき、戻るの終了を選んだときのゲームは、次にＳＴＡＲＴ（一人用は１人用モード）を選ぶと「続きをしますか？」と尋ねられます。はいで、そのときのまま続きます。いいえか、戻るのタイトルに戻るを選ぶと、そのゲームはなくなります。成績に記録されるのは、ゲームが終わったときの1回だけです。")};
+inline constexpr CatalogueText HelpStatisticsHeading{"Help", QT_TRANSLATE_NOOP("Help", "成績")};
+inline constexpr CatalogueText HelpStatistics{"Help", QT_TRANSLATE_NOOP("Help", "成績に残るのは、こうして最後まで終わったゲームだけです。ゲームが終わると、二人の成績に次のことが記録されます。")};
+inline constexpr CatalogueText HelpStatisticsGames{"Help", QT_TRANSLATE_NOOP("Help", "ゲームの数と、勝ち、負け、引き分けのどれかが1つ増えます。")};
+inline constexpr CatalogueText HelpStatisticsHighScore{"Help", QT_TRANSLATE_NOOP("Help", "そのゲームの得点が最高得点より高ければ、新しい最高得点になります。")};
+inline constexpr CatalogueText HelpStatisticsAverage{"Help", QT_TRANSLATE_NOOP("Help", "得点が合計に加わり、平均得点が計算し直されます。")};
+inline constexpr CatalogueText HelpStatisticsHands{"Help", QT_TRANSLATE_NOOP("Help", "作った役の回数がそれぞれ1つ増えます。")};
+inline constexpr CatalogueText HelpStatisticsViewer{"Help", QT_TRANSLATE_NOOP("Help", "メインメニューのＲＥＣＯＲＤで歴戦の記録が開きます。≪と≫でIDを選ぶと、ゲームの数、勝ち・負け・引き分け、最高得点、平均得点、役がついた回数と、役ごとの回数が見られます。")};
+inline constexpr CatalogueText HelpKeysHeading{"Help", QT_TRANSLATE_NOOP("Help", "キーボード")};
+inline constexpr CatalogueText HelpKeys{"Help", QT_TRANSLATE_NOOP("Help", "ゲームはキーボードだけでも遊べます。F1でどの画面からもこの遊び方が開きます。")};
+inline constexpr CatalogueText HelpKeyLine{"Help", QT_TRANSLATE_NOOP("Help", "%1：%2")};
+inline constexpr CatalogueText HelpTitleWindow{"Help", QT_TRANSLATE_NOOP("Help", "タイトル")};
+inline constexpr CatalogueText HelpTitleKeys{"Help", QT_TRANSLATE_NOOP("Help", "どのキーでも、クリックと同じように先へ進みます")};
+inline constexpr CatalogueText HelpMenuWindow{"Help", QT_TRANSLATE_NOOP("Help", "メインメニュー")};
+inline constexpr CatalogueText HelpMenuKeys{"Help", QT_TRANSLATE_NOOP("Help", "上下（とTab）で太字を動かし、EnterかSpaceで開きます。EscapeでＥＸＩＴと同じく終了を尋ねます")};
+inline constexpr CatalogueText HelpSelectionKeys{"Help", QT_TRANSLATE_NOOP("Help", "左右で≪と≫、Enterで決定（押せないときは登録）、Tabで4つのボタンを移り、Spaceで押します。Escapeで閉じます")};
+inline constexpr CatalogueText HelpRegistrationKeys{"Help", QT_TRANSLATE_NOOP("Help", "開いたときは「名前」が選ばれているので、書けばそのまま置き換わります。EnterでＯＫ、Escapeで登録せずに閉じます")};
+inline constexpr CatalogueText HelpGameWindow{"Help", QT_TRANSLATE_NOOP("Help", "ゲーム画面")};
+inline constexpr CatalogueText HelpGameKeys{"Help", QT_TRANSLATE_NOOP("Help", "矢印キーで、その向きの一番近いカードに移ります。EnterかSpaceでめくり、Sでやめる。Tabで場、やめる、カードの合計、名前と得点を回ります。メニューはAlt+B、Alt+S、Alt+Hで開きます。コンピューターの番には、メニューのキーだけが使えます")};
+inline constexpr CatalogueText HelpBonusWindow{"Help", QT_TRANSLATE_NOOP("Help", "ボーナスパネル")};
+inline constexpr CatalogueText HelpBonusKeys{"Help", QT_TRANSLATE_NOOP("Help", "Enter、Space、Escapeで閉じます")};
+inline constexpr CatalogueText HelpRecordKeys{"Help", QT_TRANSLATE_NOOP("Help", "左右でIDを変えます。Tabで≪、≫とそれぞれの記録に移ります。Escapeで閉じます")};
+inline constexpr CatalogueText HelpChooserKeys{"Help", QT_TRANSLATE_NOOP("Help", "Tabでドライブ、フォルダー、ファイルの一覧と裏の絵を回り、矢印キーでその中を動きます。フォルダーはEnterで開き、裏の絵はEnterかSpaceで選びます。Escapeで閉じます")};
+inline constexpr CatalogueText HelpMessageWindow{"Help", QT_TRANSLATE_NOOP("Help", "メッセージ")};
+inline constexpr CatalogueText HelpMessageKeys{"Help", QT_TRANSLATE_NOOP("Help", "Enterで選ばれているボタン（ＯＫ、質問でははい）を押します。Escapeはいいえと同じで、ＯＫだけのメッセージは閉じます")};
+inline constexpr CatalogueText HelpStaffKeys{"Help", QT_TRANSLATE_NOOP("Help", "EnterかEscapeで閉じます")};
+inline constexpr CatalogueText HelpHelpKeys{"Help", QT_TRANSLATE_NOOP("Help", "上下の矢印キーとPage Up、Page Downで読み進め、Escapeで閉じます")};
 // The game in progress, kept for the next start: the question that offers
 // it back, and why a kept game that cannot go on was set aside.
 inline constexpr CatalogueText ResumeTwoPlayerGame{"Resume", QT_TRANSLATE_NOOP("Resume", "途中のゲームがあります（%1 %2点、%3 %4点）。続きをしますか？")};

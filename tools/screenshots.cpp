@@ -9,9 +9,12 @@
 // question and a message box, and the computer as an opponent: the selection
 // paged below ID 0 to its strongest level, a game against it with the focus
 // frame on the card it is about to turn, and the record viewer showing the
-// level's record.
+// level's record; and the help.
 //
-//   flipstakes_screenshots OUTDIR
+//   flipstakes_screenshots [--language ja|en] OUTDIR
+//
+// The windows are in Japanese, the game's own language, or in the language
+// given (the players then have names in that language's letters).
 //
 // The run plays in a program folder of its own under /tmp (the card pictures
 // and the sound linked from the source tree), with a fixed deal and an
@@ -20,6 +23,8 @@
 // runs on: offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include "ScratchProgramFolder.h"
+#include "app/QtLanguage.h"
+#include "windows/frmHelp.h"
 #include "windows/frmMain.h"
 #include "windows/frmMain1.h"
 #include "qt/QtMessageFilter.h"
@@ -43,18 +48,16 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,9 +162,9 @@ private:
 };
 
 // A player with statistics worth showing in the selection and the viewer.
-PlayerRecord SeasonedPlayer()
+PlayerRecord SeasonedPlayer(const std::string& name)
 {
-    PlayerRecord record = NewPlayerRecord("あきら", 0);
+    PlayerRecord record = NewPlayerRecord(name, 0);
     record.versusGames = 6;
     record.wins = 3;
     record.losses = 2;
@@ -192,22 +195,31 @@ PlayerRecord SeasonedComputer()
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+    std::optional<Language> language = Language::Japanese;
+    if (argc == 4 && std::string(argv[1]) == "--language")
+        language = LanguageNamed(argv[2]);
+    if ((argc != 2 && argc != 4) || !language) {
+        std::fprintf(stderr, "usage: %s [--language ja|en] OUTDIR\n", argv[0]);
         return 2;
     }
+    const char* outArgument = argv[argc - 1];
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     SilenceHarmlessPlatformMessages();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    QTranslator translator;
-    if (translator.load(QLocale(QLocale::Japanese), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&translator);
+    const QtLanguage shownLanguage(*language);
+    if (!shownLanguage.hasGameTexts()) {
+        std::fprintf(stderr, "flipstakes_screenshots: the game's texts in %s are not built in\n", argv[2]);
+        return 1;
+    }
+    const bool english = *language == Language::English;
+    const std::string firstPlayer = english ? "Akira" : "あきら";
+    const QString secondPlayer = english ? QStringLiteral("Yu") : QString::fromUtf8("ゆう");
 
-    const QString outFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const QString outFolder = QDir(QString::fromLocal8Bit(outArgument)).absolutePath();
     if (!QDir().mkpath(outFolder)) {
-        std::fprintf(stderr, "flipstakes_screenshots: cannot make %s\n", argv[1]);
+        std::fprintf(stderr, "flipstakes_screenshots: cannot make %s\n", outArgument);
         return 1;
     }
 
@@ -231,7 +243,7 @@ int main(int argc, char* argv[])
         GameSettings settings = DefaultSettings(program.programFolder());
         settings.nextPlayerId = 1;
         SaveSettings(program.dataFolder(), settings);
-        WritePlayerRecord(program.dataFolder(), SeasonedPlayer());
+        WritePlayerRecord(program.dataFolder(), SeasonedPlayer(firstPlayer));
 
         // The title: the timer's ticks are run here, one by one.
         program.start();
@@ -261,7 +273,7 @@ int main(int argc, char* argv[])
             select.lblNext_Click();
             answers.dialogs["frmJoinup"] = [&](QDialog& joinup) {
                 auto& registration = static_cast<frmJoinup&>(joinup);
-                registration.txtName->setText(QString::fromUtf8("ゆう"));
+                registration.txtName->setText(secondPlayer);
                 shots.save(&registration, "05-joinup");
                 registration.btnOK_Click();
             };
@@ -406,7 +418,12 @@ int main(int argc, char* argv[])
         };
         menu.lblRecord_Click();
 
-        for (const char* window : {"frmSelect", "frmJoinup", "frmBonus", "frmStaff", "frmSelect1", "frmRecord", "frmUra"})
+        // How to play, opened by F1 over the main menu.
+        answers.dialogs["frmHelp"] = [&](QDialog& dialog) { shots.save(&dialog, "19-help"); };
+        PressKey(&menu, Qt::Key_F1);
+
+        for (const char* window :
+            {"frmSelect", "frmJoinup", "frmBonus", "frmStaff", "frmSelect1", "frmRecord", "frmUra", "frmHelp"})
             shots.expect(answers.wasOpened(window), std::string(window) + " opened");
     }
     SetModalAnswerer(nullptr);

@@ -26,6 +26,7 @@ play_packages=$(packages <<'EOF'
 g++ cmake ninja-build                                  # compiler and build tools
 qt6-base-dev qt6-multimedia-dev libxcb1-dev            # Qt, and X11 for the window frames
 qt6-translations-l10n                                  # はい/いいえ on the message boxes
+qt6-tools-dev qt6-l10n-tools                           # the game's English (lrelease)
 fonts-ipafont-gothic fonts-ipafont-mincho              # the fonts the windows name
 fonts-ipaexfont-gothic                                 # the fallback for every face
 fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t            # the brush face
@@ -38,6 +39,7 @@ test_packages=$(packages <<'EOF'
 libgtest-dev                                           # the core and widget tests
 clang-14 libclang-rt-14-dev llvm-14                    # the checked build (tools/check-sanitized.sh)
 xvfb xauth xdotool imagemagick                         # the tests that play under an X server
+locales                                                # the English and EUC-JP locales the tests make
 dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0   # the screen reader's client
 orca speech-dispatcher speech-dispatcher-espeak-ng openbox      # Orca speaking on a private desktop
 x11-utils                                              # xprop: the window frames under openbox

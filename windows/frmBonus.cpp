@@ -2,11 +2,13 @@
 
 #include "qt/QtClickFilter.h"
 #include "qt/QtFonts.h"
+#include "qt/QtInterfaceLanguage.h"
 #include "qt/QtKeys.h"
 #include "qt/QtText.h"
 #include "texts/Catalogue.h"
 #include "windows/Tr.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,21 +38,33 @@ frmBonus::frmBonus(const BonusPanelTexts& texts, const QString& spoken, QWidget*
     const QFont bold = GameFont(GameFace::HgSeikaisho, 20.25, true, true);
     const Qt::Alignment left = Qt::AlignLeft;
     const Qt::Alignment centre = Qt::AlignHCenter;
+    // The boxes of the units were drawn for one kanji each (役, 点, 枚); the
+    // English words for them are set smaller, to fit those boxes.
+    const bool japanese = InterfaceIsJapanese();
+    const QFont unit = japanese ? font : GameFont(GameFace::HgSeikaisho, 16.5, false, true);
+    const QFont cardsUnit = japanese ? larger : GameFont(GameFace::HgSeikaisho, 9.75, false, true);
 
     lblBonusName = placeLabel(L::lblBonusName, Text(texts.handNames), left, font, &frmBonus::lblBonusName_Click);
     lblBonus = placeLabel(L::lblBonus, Text(texts.han), centre, font, &frmBonus::lblBonus_Click);
-    Label3 = placeLabel(L::Label3, Tr(Texts::HanUnit), left, font, &frmBonus::Label3_Click);
+    Label3 = placeLabel(L::Label3, Tr(Texts::HanUnit), left, unit, &frmBonus::Label3_Click);
     lblBonusLevel = placeLabel(L::lblBonusLevel, Text(texts.levelName), centre, bold, &frmBonus::lblBonusLevel_Click);
     lblBonusPoint = placeLabel(L::lblBonusPoint, Text(texts.bonusPoints), centre, font, &frmBonus::lblBonusPoint_Click);
-    Label6 = placeLabel(L::Label6, Tr(Texts::PointsUnit), left, font, &frmBonus::Label6_Click);
+    Label6 = placeLabel(L::Label6, Tr(Texts::PointsUnit), left, unit, &frmBonus::Label6_Click);
     lblGetCount = placeLabel(L::lblGetCount, Text(texts.cardCount), centre, font, &frmBonus::lblGetCount_Click);
-    Label5 = placeLabel(L::Label5, Tr(Texts::CardsUnit), left, larger, &frmBonus::Label5_Click);
+    Label5 = placeLabel(L::Label5, Tr(Texts::CardsUnit), left, cardsUnit, &frmBonus::Label5_Click);
     Label1 = placeLabel(L::Label1, Tr(Texts::CardCountBonus), left, font, &frmBonus::Label1_Click);
     lblGetPoint = placeLabel(L::lblGetPoint, Text(texts.cardPoints), centre, font, nullptr);
-    Label2 = placeLabel(L::Label2, Tr(Texts::PointsUnit), left, font, &frmBonus::Label2_Click);
+    Label2 = placeLabel(L::Label2, Tr(Texts::PointsUnit), left, unit, &frmBonus::Label2_Click);
     Label7 = placeLabel(L::Label7, Tr(Texts::TotalCaption), Qt::AlignRight, font, &frmBonus::Label7_Click);
     lblTotal = placeLabel(L::lblTotal, Text(texts.total), centre, font, &frmBonus::lblTotal_Click);
-    Label4 = placeLabel(L::Label4, Tr(Texts::PointsUnit), left, font, &frmBonus::Label4_Click);
+    Label4 = placeLabel(L::Label4, Tr(Texts::PointsUnit), left, unit, &frmBonus::Label4_Click);
+
+    // The smaller English units stand on the line the numbers beside them
+    // stand on.
+    if (!japanese) {
+        for (QLabel* label : {Label3, Label6, Label5, Label2, Label4})
+            label->setContentsMargins(0, QFontMetrics(font).ascent() - QFontMetrics(label->font()).ascent(), 0, 0);
+    }
 
     Line1 = new QFrame(this);
     Line1->setFrameShape(QFrame::NoFrame);

@@ -4,6 +4,7 @@
 #include "qt/QtButtonLabel.h"
 #include "qt/QtClickFilter.h"
 #include "qt/QtFonts.h"
+#include "qt/QtInterfaceLanguage.h"
 #include "qt/QtKeys.h"
 #include "qt/QtModal.h"
 #include "qt/QtPictures.h"
@@ -43,7 +44,14 @@ QFont EntryFont(bool bold)
 
 // The title's pop face here has a taller line than its box, mostly empty
 // room above the letters: set on the box's foot, the letters stand whole in
-// the box instead of being cut off at their feet.
+// the box instead of being cut off at their feet. Even so the box cuts the
+// tops of the tallest letters by a few pixels, as the Japanese windows keep
+// it; in the other languages the title is set a size smaller, whole.
+QFont TitleFont()
+{
+    return GameFont(GameFace::HgSoeiKakuPop, InterfaceIsJapanese() ? 36 : 33);
+}
+
 void FitLineInBox(QLabel* label)
 {
     if (QFontMetrics(label->font()).height() > label->height())
@@ -64,7 +72,7 @@ frmCopyRight::frmCopyRight(GameRun& run) : QWidget(nullptr), run_(run)
     setPalette(palette);
     setMouseTracking(true);
 
-    Label2 = makeLabel("Label2", L::Label2, QStringLiteral("Flipstakes"), GameFont(GameFace::HgSoeiKakuPop, 36));
+    Label2 = makeLabel("Label2", L::Label2, QStringLiteral("Flipstakes"), TitleFont());
     FitLineInBox(Label2);
     lblBattle = makeLabel("lblBattle", L::lblBattle, Tr(Texts::Start), EntryFont(false), true);
     lblRecord = makeLabel("lblRecord", L::lblRecord, Tr(Texts::Record), EntryFont(false), true);

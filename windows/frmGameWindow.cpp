@@ -21,6 +21,7 @@
 #include "texts/Catalogue.h"
 #include "windows/GameRun.h"
 #include "windows/Tr.h"
+#include "windows/HelpKey.h"
 #include "windows/frmBonus.h"
 #include "windows/frmStaff.h"
 
@@ -114,14 +115,17 @@ frmGameWindow::frmGameWindow(GameRun& run, Game& game, const Frame& frame) : run
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    // The menu bar: 戻る with its two entries, and スタッフ as a command by itself.
+    // The menu bar: 戻る with its two entries, and スタッフ and ヘルプ as
+    // commands by themselves.
     mnuBack = menuBar()->addMenu(Tr(Texts::MenuBack));
     mnuTitle = mnuBack->addAction(Tr(Texts::MenuTitle));
     mnuEnd = mnuBack->addAction(Tr(frame.endCaption));
     mnuStaff = menuBar()->addAction(Tr(Texts::MenuStaff));
+    mnuHelp = menuBar()->addAction(Tr(Texts::MenuHelp));
     connect(mnuTitle, &QAction::triggered, this, [this] { mnuTitle_Click(); });
     connect(mnuEnd, &QAction::triggered, this, [this] { mnuEnd_Click(); });
     connect(mnuStaff, &QAction::triggered, this, [this] { mnuStaff_Click(); });
+    connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
 
     // The area below the menu bar in the window's colour; controls stand at
     // fixed places and keep them when the window is resized.
@@ -585,4 +589,9 @@ void frmGameWindow::mnuStaff_Click()
 {
     frmStaff staff(this);
     ExecModal(staff);
+}
+
+void frmGameWindow::mnuHelp_Click()
+{
+    HelpKey::OpenHelp(this);
 }

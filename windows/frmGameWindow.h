@@ -10,7 +10,8 @@
 // The keyboard: the arrows move the focus over the cells that still hold a
 // card (to the nearest such cell that way), Enter or Space turns the focused
 // card as a click does, S presses やめる, and Tab moves the focus round the
-// table, やめる, the card total and the panel's names and scores. A screen
+// table, やめる, the card total and the panel's names and scores; ヘルプ in
+// the menu bar (and F1) opens how to play. A screen
 // reader hears each cell by its place and what lies there ("3行5列 裏"), a
 // turned card's face and the new total at once, each of the panel's labels
 // by what it is and what it shows ("カードの合計 20"), and whose turn it is
@@ -86,6 +87,7 @@ public:
     void mnuTitle_Click();
     void mnuEnd_Click();
     void mnuStaff_Click();
+    void mnuHelp_Click();
 
     // Controls both windows have. Image1 is indexed by table position 1 to
     // 52; slot 0 is empty.
@@ -102,6 +104,7 @@ public:
     QAction* mnuTitle = nullptr;
     QAction* mnuEnd = nullptr;
     QAction* mnuStaff = nullptr;
+    QAction* mnuHelp = nullptr;
     QtKeyboardFocusFrame* focusFrame = nullptr;
 
     // The table position of a cell, or 0 for any other widget.

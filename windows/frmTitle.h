@@ -1,7 +1,8 @@
 #pragma once
 // The title window: a borderless strip in the middle of the screen in which
 // the maker's name Quillorne turns into view, one frame every 50 ms. A click
-// or any key closes it, and its closing shows the main menu.
+// or any key closes it (but F1, which opens the help over it, as in every
+// window), and its closing shows the main menu.
 
 #include "qt/QtFrameBox.h"
 #include "qt/QtTwips.h"

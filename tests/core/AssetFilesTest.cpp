@@ -135,6 +135,9 @@ std::vector<Picture> AllPictures()
         pictures.push_back({"assets/title/frame" + std::to_string(f) + ".gif", 380, 88});
     pictures.push_back({"assets/credits.gif", 200, 1185});
     pictures.push_back({"assets/yameru.gif", 81, 49});
+    // The pictures that carry words, drawn again in English.
+    pictures.push_back({"assets/en/credits.gif", 200, 1185});
+    pictures.push_back({"assets/en/yameru.gif", 81, 49});
     pictures.push_back({"assets/island.gif", 120, 40});
     pictures.push_back({"assets/icon.gif", 32, 32});
     return pictures;
@@ -187,6 +190,9 @@ TEST(AssetFilesTest, NoTwoPicturesOfOneSeriesAreTheSame)
     for (int f = 0; f <= 27; ++f)
         title.paths.push_back("assets/title/frame" + std::to_string(f));
     series.push_back(title);
+    // Each picture that carries words says them in each language.
+    series.push_back({"the credits in each language", {"assets/credits", "assets/en/credits"}});
+    series.push_back({"the stop picture in each language", {"assets/yameru", "assets/en/yameru"}});
 
     for (const auto& s : series) {
         for (const std::string suffix : {".gif", "@2x.gif"}) {

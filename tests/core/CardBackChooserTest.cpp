@@ -112,6 +112,28 @@ TEST_F(CardBackChooserTest, TwoSetFilesInOneFolderShareThePicturesAndDifferInTit
     EXPECT_EQ(chooserState.backSetFolder, setFolder + "/");
 }
 
+// The titles of the sets that come with the game are shown in the language
+// of the run; the set file and what the chooser keeps stay as written, and
+// any other set is titled as its file says.
+TEST_F(CardBackChooserTest, TheSetsThatComeWithTheGameAreTitledInTheLanguageOfTheRun)
+{
+    const std::string setFolder = makeSet("shipped", "classic.ura", "2,\"クラシックセット\"\r\n", {0, 1});
+    WriteFileBytes(setFolder + "/own.ura", "2,\"夜\"\r\n");
+    SetTranslateFunction([](const char* context, const char* source) {
+        return std::string(context) == "Chooser" && std::string(source) == "クラシックセット" ? std::string("Classic set")
+                                                                                           : std::string(source);
+    });
+    CardBackChooser chooser(settings, folder.path(), folder.path(), twoPlayer, chooserState);
+    ASSERT_TRUE(chooser.pickSet(setFolder, "classic.ura"));
+    EXPECT_EQ(chooser.view().title, "Classic set");
+    EXPECT_EQ(chooserState.backSetTitle, "クラシックセット");
+    ASSERT_TRUE(chooser.pickSet(setFolder, "own.ura"));
+    EXPECT_EQ(chooser.view().title, "夜");
+    SetTranslateFunction(nullptr);
+    ASSERT_TRUE(chooser.pickSet(setFolder, "classic.ura"));
+    EXPECT_EQ(chooser.view().title, "クラシックセット");
+}
+
 TEST_F(CardBackChooserTest, ASetFileThatCannotBeReadLeavesTheChooserAsItWas)
 {
     const std::string setFolder = makeSet("good", "good.ura", "2,\"良い\"\r\n", {0, 1});

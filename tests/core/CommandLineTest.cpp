@@ -3,6 +3,7 @@
 #include "shell/CommandLine.h"
 
 #include <cerrno>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -77,7 +78,8 @@ TEST(CommandLineTest, TheHelpNamesThisCopysFoldersAndTheEnvironmentItReads)
         "/home/u/.local/share/flipstakes", out, err);
     const std::string help = out.str();
     EXPECT_EQ(help.rfind("Usage: flipstakes [--help | --version]\n", 0), 0u) << help;
-    for (const char* needed : {"Flipstakes 9.8", "--help", "--version", "Japanese",
+    for (const char* needed : {"Flipstakes 9.8", "--help", "--version", "Japanese", "--language", "English",
+             "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG",
              "Card pictures and sound: /usr/share/flipstakes\n",
              "Settings and players:    /home/u/.local/share/flipstakes\n", "Flipstakes.tdf",
              "Flipstakes<ID>.tsd", "XDG_DATA_HOME", "HOME", "QT_SCALE_FACTOR", "QT_QPA_PLATFORM", "DISPLAY"})
@@ -128,7 +130,46 @@ TEST(CommandLineTest, TheVersionAndTheRefusalAreOneLineEach)
     EXPECT_EQ(out.str(), "flipstakes 9.8\n");
     AnswerCommandLine({CommandLineRequest::Refused, "--fullscreen"}, "9.8", "/d", "/f", out, err);
     EXPECT_EQ(err.str(),
-        "flipstakes: unknown argument '--fullscreen': the game takes no arguments but --help and --version\n");
+        "flipstakes: unknown argument '--fullscreen': the game takes no arguments but --help, --version and "
+        "--language ja|en\n");
+}
+
+TEST(CommandLineTest, TheLanguageIsTakenOnceBeforeOrAfterTheOthers)
+{
+    const struct {
+        std::vector<const char*> arguments;
+        CommandLineRequest request;
+        const char* refused;
+        std::optional<Language> language;
+    } cases[] = {
+        {{"--language", "en"}, CommandLineRequest::Play, "", Language::English},
+        {{"--language", "ja"}, CommandLineRequest::Play, "", Language::Japanese},
+        {{"--language=en"}, CommandLineRequest::Play, "", Language::English},
+        {{"--language", "en", "--help"}, CommandLineRequest::Help, "", Language::English},
+        {{"--version", "--language=ja"}, CommandLineRequest::Version, "", Language::Japanese},
+        {{"--language", "en", "extra"}, CommandLineRequest::Refused, "extra", Language::English},
+        {{"--language", "fr"}, CommandLineRequest::Refused, "--language fr", std::nullopt},
+        {{"--language", "EN"}, CommandLineRequest::Refused, "--language EN", std::nullopt},
+        {{"--language", "en_US"}, CommandLineRequest::Refused, "--language en_US", std::nullopt},
+        {{"--language="}, CommandLineRequest::Refused, "--language=", std::nullopt},
+        {{"--language"}, CommandLineRequest::Refused, "--language", std::nullopt},
+        {{"--language", "--help"}, CommandLineRequest::Refused, "--language --help", std::nullopt},
+        {{"--language", "en", "--language", "en"}, CommandLineRequest::Refused, "--language", std::nullopt},
+        {{"--language=ja", "--language=en"}, CommandLineRequest::Refused, "--language=en", std::nullopt},
+        {{"-language", "en"}, CommandLineRequest::Refused, "-language", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const char* argument : c.arguments)
+            line += std::string(" [") + argument + "]";
+        SCOPED_TRACE(line);
+        const CommandLine command = Read(c.arguments);
+        EXPECT_EQ(command.request, c.request);
+        EXPECT_EQ(command.refused, c.refused);
+        if (c.request != CommandLineRequest::Refused) {
+            EXPECT_EQ(command.language, c.language);
+        }
+    }
 }
 
 } // namespace

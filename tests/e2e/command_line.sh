@@ -1,12 +1,12 @@
 #!/bin/bash
 # The built program's command line, with no display at all (no DISPLAY,
 # WAYLAND_DISPLAY or QT_QPA_PLATFORM): --help and --version (and -h and -V)
-# answer on standard output with exit status 0, any other argument is
-# refused on standard error with exit status 2, an answer that cannot be
-# written (to a full device) is said on standard error with exit status 1,
-# and none of them writes a file. The program is copied into a fresh
-# folder, as a build folder's copy; it names that folder also where /proc
-# is not mounted.
+# answer on standard output with exit status 0 (also after --language), any
+# other argument, and a language other than ja or en, is refused on standard
+# error with exit status 2, an answer that cannot be written (to a full
+# device) is said on standard error with exit status 1, and none of them
+# writes a file. The program is copied into a fresh folder, as a build
+# folder's copy; it names that folder also where /proc is not mounted.
 # Usage: command_line.sh PROGRAM VERSION
 set -u
 program_file=$1
@@ -20,6 +20,7 @@ folder="$work/program"
 mkdir -p "$folder" "$work/home"
 cp "$program_file" "$folder/flipstakes" || { echo "no program at $program_file" >&2; exit 1; }
 
+refusal="the game takes no arguments but --help, --version and --language ja|en"
 # Each case: arguments # exit status # a whole line that standard output
 # holds (empty: nothing at all) # all of standard error
 cases=(
@@ -29,9 +30,11 @@ cases=(
     "--version#0#flipstakes $version#"
     "-V#0#flipstakes $version#"
     "-h#0#Settings and players:    $folder#"
-    "--bogus#2##flipstakes: unknown argument '--bogus': the game takes no arguments but --help and --version"
-    "-platform offscreen#2##flipstakes: unknown argument '-platform': the game takes no arguments but --help and --version"
-    "--help --version#2##flipstakes: unknown argument '--version': the game takes no arguments but --help and --version"
+    "--language en --help#0#Usage: flipstakes [--help | --version]#"
+    "--bogus#2##flipstakes: unknown argument '--bogus': $refusal"
+    "-platform offscreen#2##flipstakes: unknown argument '-platform': $refusal"
+    "--help --version#2##flipstakes: unknown argument '--version': $refusal"
+    "--language fr#2##flipstakes: unknown argument '--language fr': $refusal"
 )
 for case in "${cases[@]}"; do
     IFS='#' read -r arguments status out_line err_line <<<"$case"

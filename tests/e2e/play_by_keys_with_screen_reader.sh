@@ -11,6 +11,9 @@
 #
 # Usage: play_by_keys_with_screen_reader.sh PROGRAM CARD_FOLDER SOUND_FOLDER
 #
+# FLIPSTAKES_E2E_LANGUAGE=en has the client read the game in English; the
+# program then must run under an English locale (its environment's LANG).
+#
 # Needs xvfb, xauth, xdotool, dbus-daemon, dbus-bin, at-spi2-core, python3-gi
 # and gir1.2-atspi-2.0 (tools/setup.sh --tests installs them). The whole run ends
 # itself within three minutes. Set FLIPSTAKES_E2E_KEEP=1 to keep the folder.
@@ -86,7 +89,10 @@ started=$EPOCHREALTIME
 game_pid=$!
 
 step="playing the game with the keys, reading it through AT-SPI"
-/usr/bin/python3 "$here/screen_reader_player.py" "$folder" >"$work/client.log" 2>&1
+language=()
+[ "${FLIPSTAKES_E2E_LANGUAGE:-ja}" = ja ] || language=(--language "$FLIPSTAKES_E2E_LANGUAGE")
+echo "the game in ${FLIPSTAKES_E2E_LANGUAGE:-ja}: LANG=${LANG:-} LC_ALL=${LC_ALL:-} LC_MESSAGES=${LC_MESSAGES:-} LANGUAGE=${LANGUAGE:-}"
+/usr/bin/python3 "$here/screen_reader_player.py" "${language[@]}" "$folder" >"$work/client.log" 2>&1
 client_status=$?
 cat "$work/client.log"
 [ "$client_status" -eq 0 ] || fail "the client failed"

@@ -26,7 +26,11 @@ end it checks that the 52 cards each had a face of their own, the last-card
 and result messages against the scores, both player files, and leaves the
 program through ＥＸＩＴ (Escape, then Return on はい).
 
-Usage: screen_reader_player.py PROGRAM_FOLDER
+The game is read in the language it shows: Japanese, its own, or English
+with --language en (the program then runs under an English locale); every
+text the script expects is the same text in that language.
+
+Usage: screen_reader_player.py [--language ja|en] PROGRAM_FOLDER
 Exit status 0 when every check passed; otherwise the first failure is
 printed and the status is 1.
 """
@@ -46,6 +50,76 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 class Failure(Exception):
     pass
+
+
+# What the game shows and says, in each language it speaks.
+WORDS = {
+    "ja": {
+        "press a key": "キーを押すとメニューへ進みます",
+        "menu": ("ＳＴＡＲＴ", "ＲＥＣＯＲＤ", "ＯＰＴＩＯＮ", "ＥＸＩＴ"),
+        "previous": "前のID",
+        "free": "ID {id} 登録データなし ０勝　０負　０分 最高得点 0。登録されていないので決定できません",
+        "select": "決定",
+        "selection": "プレイヤーセレクト",
+        "registration": "プレイヤー登録",
+        "name": "名前",
+        "write name": "名前を書いてください",
+        "shown": "ID {id} {name} 0勝　0負　0分 最高得点 0",
+        "cell": r"^([1-7])行([1-8])列 (.+)$",
+        "cell spoken": "{row}行{column}列 {face}",
+        "face": r"^(?P<suit>スペード|ハート|ダイヤ|クラブ)の(?P<rank>A|[2-9]|10|J|Q|K)$",
+        "ranks": {"A": 11, "J": 10, "Q": 10, "K": 10},
+        "back": "裏",
+        "empty": "なし",
+        "value": r"(-?\d+)点?$",
+        "total": r"^カードの合計 -?\d+$",
+        "seat": r"^プレイヤー([１２]) ",
+        "seat numbers": "１２",
+        "score": r"^(Aoi|Ken) -?\d+点$",
+        "to move": "プレイヤー１ Aoi 手番",
+        "waiting": "プレイヤー２ Ken",
+        "panel": "役と得点",
+        "panel text": r"^.+\n\d+ 役( \S+)? \d+ 点\n\d+ 枚 枚数ボーナス \d+ 点\n合計 \d+ 点$",
+        "last card": "最後の一枚をとったので３０ポイント入ります。",
+        "results": ("プレイヤー１の勝ちです", "プレイヤー２の勝ちです", "引き分けです"),
+        "bust": "21を超えてしまいました",
+        "twenty-one": "おめでとう！２１になりました。",
+        "quit": "終了します。よろしいですか？",
+    },
+    "en": {
+        "press a key": "Press a key to go on to the menu",
+        "menu": ("START", "RECORD", "OPTION", "EXIT"),
+        "previous": "Previous ID",
+        "free": "ID {id} No player yet 0 won  0 lost  0 drawn best score 0. Not registered, so Seat is not available",
+        "select": "Seat",
+        "selection": "Player selection",
+        "registration": "Player registration",
+        "name": "Name",
+        "write name": "Type your name",
+        "shown": "ID {id} {name} 0 won  0 lost  0 drawn best score 0",
+        "cell": r"^Row ([1-7]) column ([1-8]), (.+)$",
+        "cell spoken": "Row {row} column {column}, {face}",
+        "face": r"^(?P<rank>Ace|[2-9]|10|Jack|Queen|King) of (?P<suit>spades|hearts|diamonds|clubs)$",
+        "ranks": {"Ace": 11, "Jack": 10, "Queen": 10, "King": 10},
+        "back": "face down",
+        "empty": "empty",
+        "value": r"(-?\d+)( points)?$",
+        "total": r"^Card total -?\d+$",
+        "seat": r"^Player ([12]) ",
+        "seat numbers": "12",
+        "score": r"^(Aoi|Ken) -?\d+ points$",
+        "to move": "Player 1 Aoi, to move",
+        "waiting": "Player 2 Ken",
+        "panel": "Hands and points",
+        "panel text": r"^.+\n\d+ han( \S+)? \d+ pts\n\d+ cards Card bonus \d+ pts\nTotal \d+ pts$",
+        "last card": "You took the last card: 30 points.",
+        "results": ("Player 1 wins", "Player 2 wins", "It's a draw"),
+        "bust": "Over 21: a bust",
+        "twenty-one": "Congratulations! Exactly 21.",
+        "quit": "Quit Flipstakes. Are you sure?",
+    },
+}
+W = WORDS["ja"]
 
 
 def check(condition, what):
@@ -195,7 +269,7 @@ def find(root, wanted_role, wanted_name=None, wanted_description=None):
 
 def value(label):
     """The number a panel label's name ends with: "カードの合計 20" or "Aoi 94点"."""
-    return int(re.search(r"(-?\d+)点?$", name(label)).group(1))
+    return int(re.search(W["value"], name(label)).group(1))
 
 
 def focused_in(root):
@@ -208,8 +282,15 @@ def focused_in(root):
 # ---------------------------------------------------------------------------
 # The table
 
-CELL = re.compile(r"^([1-7])行([1-8])列 (.+)$")
-FACE = re.compile(r"^(スペード|ハート|ダイヤ|クラブ)の(A|[2-9]|10|J|Q|K)$")
+CELL = re.compile(W["cell"])
+FACE = re.compile(W["face"])
+
+
+def set_language(code):
+    global W, CELL, FACE
+    W = WORDS[code]
+    CELL = re.compile(W["cell"])
+    FACE = re.compile(W["face"])
 
 ARROWS = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, -1), "Down": (0, 1)}
 
@@ -224,11 +305,11 @@ class Cell:
 
     @property
     def face_down(self):
-        return self.content == "裏"
+        return self.content == W["back"]
 
     @property
     def holds_card(self):
-        return self.content != "なし"
+        return self.content != W["empty"]
 
 
 def read_table(game):
@@ -290,8 +371,8 @@ def arrow_path(cells, start, goal):
 
 
 def card_value(face):
-    rank = FACE.match(face).group(2)
-    return 11 if rank == "A" else 10 if rank in ("J", "Q", "K") else int(rank)
+    rank = FACE.match(face).group("rank")
+    return W["ranks"].get(rank) or int(rank)
 
 
 def twenty_one_among(known):
@@ -349,7 +430,7 @@ class Player:
                 check(len(texts) == 1, f"a message box with the texts {texts}")
                 self.messages.append(texts[0])
                 self.log(f"  message: {texts[0]}")
-                if texts[0] == "最後の一枚をとったので３０ポイント入ります。":
+                if texts[0] == W["last card"]:
                     # The scores as the panel shows them with the last-card award.
                     labels = self.panel(self.game)
                     self.final_scores = [value(labels[f"score{n}"]) for n in (1, 2)]
@@ -359,12 +440,12 @@ class Player:
                 r.wait("the message box to close", lambda: "showing" not in states(box))
                 quiet_since = time.monotonic()
                 continue
-            panel = r.window("dialog", "役と得点")
+            panel = r.window("dialog", W["panel"])
             if panel is not None:
                 text = description(panel)
                 self.bonus_panels.append(text)
                 self.log("  bonus panel: " + text.replace("\n", " / "))
-                check(re.match(r"^.+\n\d+ 役( \S+)? \d+ 点\n\d+ 枚 枚数ボーナス \d+ 点\n合計 \d+ 点$", text),
+                check(re.match(W["panel text"], text),
                       f"the bonus panel reads {text!r}")
                 r.wait("the bonus panel to take the keys", lambda: "active" in states(panel))
                 press("Return")
@@ -376,43 +457,44 @@ class Player:
     def title_to_menu(self):
         r = self.reader
         title = r.wait("the title", lambda: r.window("filler", "Flipstakes"))
-        check(description(title) == "キーを押すとメニューへ進みます", f"the title says {description(title)!r}")
+        check(description(title) == W["press a key"], f"the title says {description(title)!r}")
         r.wait("the title to take the keys", lambda: "active" in states(title))
         press("Return")
-        menu = r.wait("the main menu", lambda: (w := r.window("filler", "Flipstakes")) and find(w, "push button", "ＳＴＡＲＴ") and w)
-        for entry in ("ＳＴＡＲＴ", "ＲＥＣＯＲＤ", "ＯＰＴＩＯＮ", "ＥＸＩＴ"):
+        start_entry = W["menu"][0]
+        menu = r.wait("the main menu", lambda: (w := r.window("filler", "Flipstakes")) and find(w, "push button", start_entry) and w)
+        for entry in W["menu"]:
             check(find(menu, "push button", entry) is not None, f"the menu has no button {entry}")
-        start = find(menu, "push button", "ＳＴＡＲＴ")
+        start = find(menu, "push button", start_entry)
         r.wait("ＳＴＡＲＴ to have the focus", lambda: "focused" in states(start))
         self.menu = menu
         return menu
 
     def register(self, select, player, player_id):
         r = self.reader
-        back = find(select, "push button", "前のID")
-        free = f"ID {player_id} 登録データなし ０勝　０負　０分 最高得点 0。登録されていないので決定できません"
+        back = find(select, "push button", W["previous"])
+        free = W["free"].format(id=player_id)
         r.wait(f"ID {player_id} free", lambda: description(back) == free)
-        check("sensitive" not in states(find(select, "push button", "決定")), "決定 enabled on a free ID")
+        check("sensitive" not in states(find(select, "push button", W["select"])), "決定 enabled on a free ID")
         press("Return")  # 登録, as 決定 is disabled
-        joinup = r.wait("the registration", lambda: r.window("dialog", "プレイヤー登録"))
+        joinup = r.wait("the registration", lambda: r.window("dialog", W["registration"]))
         box = r.wait("the name box with the focus",
-                     lambda: (b := find(joinup, "text", "名前")) and "focused" in states(b) and b)
-        check(description(box) == "名前を書いてください", f"the name box says {description(box)!r}")
+                     lambda: (b := find(joinup, "text", W["name"])) and "focused" in states(b) and b)
+        check(description(box) == W["write name"], f"the name box says {description(box)!r}")
         type_text(player)
         r.wait(f"{player} typed over 名前", lambda: box.get_text(0, -1) == player)
         press("Return")
         r.wait("the registration to close", lambda: "showing" not in states(joinup))
-        shown = f"ID {player_id} {player} 0勝　0負　0分 最高得点 0"
+        shown = W["shown"].format(id=player_id, name=player)
         r.wait(f"{player} shown", lambda: description(back) == shown)
 
     def seat_two_players(self):
         r = self.reader
         press("Return")  # ＳＴＡＲＴ, focused, nothing bold
-        select = r.wait("the player selection", lambda: r.window("dialog", "プレイヤーセレクト"))
+        select = r.wait("the player selection", lambda: r.window("dialog", W["selection"]))
         self.register(select, "Aoi", 0)
         press("Return")  # 決定
         r.wait("決定 disabled for the seated player",
-               lambda: "sensitive" not in states(find(select, "push button", "決定")))
+               lambda: "sensitive" not in states(find(select, "push button", W["select"])))
         press("Right")
         self.register(select, "Ken", 1)
         press("Return")  # 決定: the game starts
@@ -429,11 +511,11 @@ class Player:
             if role(obj) != "label":
                 continue
             text = name(obj)
-            if re.match(r"^カードの合計 -?\d+$", text):
+            if re.match(W["total"], text):
                 labels["total"] = obj
-            elif match := re.match(r"^プレイヤー([１２]) ", text):
-                labels[f"player{'１２'.index(match.group(1)) + 1}"] = obj
-            elif match := re.match(r"^(Aoi|Ken) -?\d+点$", text):
+            elif match := re.match(W["seat"], text):
+                labels[f"player{W['seat numbers'].index(match.group(1)) + 1}"] = obj
+            elif match := re.match(W["score"], text):
                 labels[f"score{('Aoi', 'Ken').index(match.group(1)) + 1}"] = obj
         check(len(labels) == 5, f"the panel's labels are {sorted(labels)}")
         return labels
@@ -469,7 +551,7 @@ class Player:
         press("Return")
         face = r.wait(f"the card at {cell.place} to turn",
                       lambda: (m := CELL.match(name(cell.obj))) and FACE.match(m.group(3)) and m.group(3))
-        spoken = f"{cell.row + 1}行{cell.column + 1}列 {face}"
+        spoken = W["cell spoken"].format(row=cell.row + 1, column=cell.column + 1, face=face)
         r.wait(f"a name-change event for {spoken}",
                lambda: ("object:property-change:accessible-name", "push button", spoken) in r.events[events_before:],
                seconds=10)
@@ -486,8 +568,8 @@ class Player:
         After that one 21, every turn stops at 12 or more."""
         r = self.reader
         labels = self.panel(game)
-        check(name(labels["player1"]) == "プレイヤー１ Aoi 手番", "Aoi is not the player to move at the start")
-        check(name(labels["player2"]) == "プレイヤー２ Ken", "Ken's name label is not there")
+        check(name(labels["player1"]) == W["to move"], "Aoi is not the player to move at the start")
+        check(name(labels["player2"]) == W["waiting"], "Ken's name label is not there")
         known = {}  # place -> face of the cards seen and laid back face down
         made_21 = False
         busts = 0
@@ -529,13 +611,13 @@ class Player:
             if total > 21:
                 self.answer_popups()
                 # A screen reader reads the bust with 21 in one kind of digit.
-                check(self.messages[-1] == "21を超えてしまいました", f"a bust at {total} said {self.messages[-1:]}")
+                check(self.messages[-1] == W["bust"], f"a bust at {total} said {self.messages[-1:]}")
                 busts += 1
                 known.update(dict(turned))
                 turned = []
             elif total == 21:
                 self.answer_popups()  # おめでとう, the bonus panel and perhaps the end
-                check("おめでとう！２１になりました。" in self.messages, "a 21 without its message")
+                check(W["twenty-one"] in self.messages, "a 21 without its message")
                 check(self.bonus_panels, "a 21 without its bonus panel")
                 made_21 = True
                 plan = None
@@ -550,8 +632,8 @@ class Player:
         check(len(set(self.faces)) == 52, "the 52 cards of the deck do not all have names of their own")
         self.log(f"{len(self.faces)} cards turned, the 52 faces each named; {len(self.bonus_panels)} bonus panels")
         last = self.messages[-2:]
-        check(last[0] == "最後の一枚をとったので３０ポイント入ります。", f"the last messages are {last}")
-        check(last[1] in ("プレイヤー１の勝ちです", "プレイヤー２の勝ちです", "引き分けです"), f"the result reads {last[1]}")
+        check(last[0] == W["last card"], f"the last messages are {last}")
+        check(last[1] in W["results"], f"the result reads {last[1]}")
         return last[1]
 
     def leave(self):
@@ -560,7 +642,7 @@ class Player:
         press("Escape")
         box = r.wait("the ＥＸＩＴ question", lambda: r.window("alert"))
         texts = [name(o) for o in descendants(box) if role(o) == "label" and name(o)]
-        check(texts == ["終了します。よろしいですか？"], f"the ＥＸＩＴ question reads {texts}")
+        check(texts == [W["quit"]], f"the ＥＸＩＴ question reads {texts}")
         r.wait("はい to have the focus", lambda: focused_in(box) is not None)
         press("Return")
         r.wait("the program to end", r.program_gone, seconds=10)
@@ -576,10 +658,14 @@ def read_player_file(folder, player_id):
 
 
 def main():
-    if len(sys.argv) != 2:
+    arguments = sys.argv[1:]
+    if len(arguments) == 3 and arguments[0] == "--language" and arguments[1] in WORDS:
+        set_language(arguments[1])
+        arguments = arguments[2:]
+    if len(arguments) != 1:
         print(__doc__, file=sys.stderr)
         return 2
-    folder = sys.argv[1]
+    folder = arguments[0]
     player = Player(folder)
     try:
         player.title_to_menu()
@@ -587,7 +673,7 @@ def main():
         player.log("the game window is up")
         player.play(game)
         result = player.check_end()
-        winner = {"プレイヤー１の勝ちです": 0, "プレイヤー２の勝ちです": 1, "引き分けです": None}[result]
+        winner = dict(zip(W["results"], (0, 1, None)))[result]
         scores = player.final_scores
         check(scores is not None, "the scores were not read at the last card")
         check(winner is None and scores[0] == scores[1] or winner is not None

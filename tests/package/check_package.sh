@@ -5,7 +5,8 @@
 # error and no warning; the info and pedantic tags it leaves are listed),
 # the distribution's hardening in the program, the desktop entry, the
 # AppStream metainfo and the manual page as their own validators read them,
-# and the unpacked program's answer to --help. Nothing is installed.
+# the unpacked program's answer to --help, and its English built in.
+# Nothing is installed.
 # Usage: check_package.sh PACKAGE_FOLDER SOURCE_FOLDER VERSION
 set -u
 out=$1
@@ -131,6 +132,11 @@ data="$root/unpacked/usr/share/flipstakes"
 help=$(env -i PATH=/usr/bin:/bin HOME=/home/someone XDG_DATA_HOME=/xdg "$program" --help) || fail "--help failed"
 grep -qxF "Card pictures and sound: $data" <<<"$help" || fail "--help names another data folder: $help"
 grep -qxF "Settings and players:    /xdg/flipstakes" <<<"$help" || fail "--help names another players' folder: $help"
+
+# The game's English is built into the program: the resources keep the name
+# of :/i18n/flipstakes_en.qm in UTF-16.
+/usr/bin/python3 -c 'import sys; sys.exit("flipstakes_en.qm".encode("utf-16-be") not in open(sys.argv[1], "rb").read())' \
+    "$program" || fail "the program holds no English (flipstakes_en.qm)"
 
 [ "$failed" = 0 ] && echo "package check: ok ($(field Installed-Size) KB installed)"
 exit "$failed"

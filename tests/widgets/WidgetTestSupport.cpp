@@ -5,10 +5,9 @@
 #include "windows/frmMain.h"
 #include "windows/frmMain1.h"
 
+#include "app/QtLanguage.h"
+
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <algorithm>
 #include <filesystem>
@@ -84,9 +83,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    QTranslator translator;
-    if (translator.load(QLocale(QLocale::Japanese), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&translator);
+    // The game's own language, with Qt's Japanese buttons (はい(&Y) /
+    // いいえ(&N)); a test that looks at another puts its own in place.
+    const QtLanguage japanese(Language::Japanese);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

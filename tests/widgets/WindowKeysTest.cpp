@@ -49,9 +49,11 @@ using TitleKeysTest = WidgetFixture;
 
 TEST_F(TitleKeysTest, AnyKeyClosesTheTitleAndShowsTheMenuAsTheClickDoes)
 {
+    // F1 opens the help there, as in every window (HelpTest); any other
+    // function key goes on.
     const std::pair<int, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Return, Qt::NoModifier},
         {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_A, Qt::NoModifier},
-        {Qt::Key_Down, Qt::NoModifier}, {Qt::Key_F1, Qt::NoModifier}, {Qt::Key_Q, Qt::ControlModifier}};
+        {Qt::Key_Down, Qt::NoModifier}, {Qt::Key_F2, Qt::NoModifier}, {Qt::Key_Q, Qt::ControlModifier}};
     for (const auto& [key, modifiers] : keys) {
         SCOPED_TRACE(key);
         QtProgram run(folder.path(), std::make_unique<FixedStride>(1));

@@ -14,6 +14,8 @@ It rewrites, under the top folder of the repository:
   sound/card.wav   the card-turn sound
   assets/          pictures built into the program: title frames, credits,
                    stop picture, sun-and-island picture, window icon
+  assets/en/       the pictures that carry words (credits, stop picture)
+                   drawn again in English, which the English windows show
   assets/desktop/  the launcher icons: flipstakes-16.png .. flipstakes-256.png
                    (16, 22, 24, 32, 48, 64, 128 and 256 pixels; a spade below
                    32, where the name cannot be read) and flipstakes.svg, the
@@ -1228,10 +1230,10 @@ def island(scale, w=ISLAND_W, h=ISLAND_H):
 # --------------------------------------------------------------------------
 # The stop picture
 
-def yameru(scale):
+def yameru(scale, word="やめる"):
     w, h = 81 * scale, 49 * scale
     img = Image.new("RGB", (w, h), (255, 255, 255))
-    draw_text(img, "やめる", font("pop", 27 * scale), w / 2, h / 2, (0, 0, 0), "mm")
+    draw_text(img, word, font("pop", 27 * scale), w / 2, h / 2, (0, 0, 0), "mm")
     return img
 
 
@@ -1382,15 +1384,26 @@ WHITE = (255, 255, 255)
 
 ROLES = ["プログラム", "グラフィック", "効果音", "企画", "テストプレイヤー"]
 
+# The words of the pictures that carry words, in the languages the game
+# speaks besides its own; each picture is drawn again with them into
+# assets/<language>/.
+TRANSLATED = {
+    "en": {
+        "stop": "Stop",
+        "staff": "Staff",
+        "roles": ["Program", "Graphics", "Sound effects", "Planning", "Test player"],
+    },
+}
 
-def credits(scale):
+
+def credits(scale, staff="スタッフ", roles=ROLES):
     s = scale
     img = Image.new("RGB", (CREDITS_W * s, CREDITS_H * s), (0, 0, 0))
     cx = 100 * s
     draw_text(img, "Flipstakes", font("pop", 27 * s), cx, 44 * s, GREEN, "mm")
-    draw_text(img, "スタッフ", font("gothic", 17 * s), cx, 84 * s, GREEN, "mm")
+    draw_text(img, staff, font("gothic", 17 * s), cx, 84 * s, GREEN, "mm")
     y = 250
-    for role in ROLES:
+    for role in roles:
         draw_text(img, role, font("gothic", 15 * s), cx, y * s, ORANGE, "mt")
         draw_text(img, MAKER, font("sans", 14 * s), cx, (y + 30) * s, WHITE, "mt")
         y += 140
@@ -1544,6 +1557,12 @@ def make_all():
         save_gif_pair(out("assets", "title", f"frame{n}.gif"), lambda s, n=n: title_frame(n, s))
     save_gif_pair(out("assets", "credits.gif"), credits)
     save_gif_pair(out("assets", "yameru.gif"), yameru)
+    for language, words in TRANSLATED.items():
+        os.makedirs(out("assets", language), exist_ok=True)
+        save_gif_pair(out("assets", language, "credits.gif"),
+                      lambda s, w=words: credits(s, w["staff"], w["roles"]))
+        save_gif_pair(out("assets", language, "yameru.gif"),
+                      lambda s, w=words: yameru(s, w["stop"]))
     save_gif_pair(out("assets", "island.gif"), island)
     save_gif_pair(out("assets", "icon.gif"), lambda s: icon(32 * s).convert("RGB"), colours=16)
     for px in LAUNCHER_SIZES:
