@@ -5,11 +5,31 @@
 #include <cstring>
 #include <fcntl.h>
 #include <set>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// Writes every byte to fd, through short writes and interruptions; false on
+// an error, with errno telling which.
+bool WriteAll(int fd, std::string_view bytes)
+{
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
 
 // The part of a temporary file's name after the file's own name: a dot and
 // the six letters or digits that mkstemp puts in place of "XXXXXX".
@@ -116,18 +136,8 @@ bool WriteTemporary(const std::string& path, std::string_view bytes, WrittenTemp
     if (fchmod(fd, mode) != 0)
         return abandon("cannot set the mode of " + tempPath);
 
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return abandon("cannot write " + path);
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
+    if (!WriteAll(fd, bytes))
+        return abandon("cannot write " + path);
     if (fsync(fd) != 0)
         return abandon("cannot flush " + path);
     // The lock stays with a second descriptor until the rename is done, so
@@ -255,18 +265,8 @@ bool NewFilesBatch::add(const std::string& path, std::string_view bytes, unsigne
     umask(mask);
     if (fchmod(fd, static_cast<mode_t>(mode) & 0666 & ~mask) != 0)
         return abandon("cannot set the mode of " + std::string(name.data()));
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return abandon("cannot write " + path);
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
+    if (!WriteAll(fd, bytes))
+        return abandon("cannot write " + path);
     if (close(fd) != 0) {
         const int saved = errno;
         unlink(name.data());

@@ -30,20 +30,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 . "$here/../support/x_session.sh"
 . "$here/../support/orca_session.sh"
-failure_logs="program.log player.log orca-errors.log orca.log speech-times.log"
-stop_all() {
-    stop_pid "$game_pid"
-    game_pid=""
-    stop_orca_desktop
-}
-before_stop=stop_all
-session_begin 240
-need_tools Xvfb xdotool /usr/bin/python3
-[ -x "$program_file" ] || fail "no program at $program_file (build it first)"
-
-step="making the program folder"
-make_work_folder flipstakes-orca
-make_program_folder "$program_file" "$card_folder" "$sound_folder"
+begin_orca_test 240 flipstakes-orca
 # Mio: 4 games, 3 won and 1 lost, high score 160, 480 points in all (an
 # average of 120), one Blackjack and one Flush.
 printf '"Mio",0,0,4,3,1,0,0,160,0,480,0,120,1,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0\r\n' \

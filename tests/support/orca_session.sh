@@ -7,6 +7,8 @@
 #                        speech-dispatcher (espeak-ng on ALSA's null device)
 #                        and Orca, and returns once Orca listens.
 #   stop_orca_desktop    ends them, each by its PID, the newest first.
+#   begin_orca_test      the start the Orca tests share: their logs, their
+#                        clean-up, the time limit and the program folder.
 #
 # Everything is private to the run: HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and
 # XDG_CACHE_HOME in $work/home, the runtime folder $work/runtime, the session
@@ -236,4 +238,25 @@ stop_orca_desktop() {
         stop_pid "$pid"
     done
     orca_desktop_pids=""
+}
+
+# The start every Orca test shares, after it has set program_file,
+# card_folder and sound_folder: the logs shown on a failure, the clean-up
+# that stops the program and the desktop, the run's time limit, the tools,
+# and a program folder of its own in a work folder called name.
+begin_orca_test() { # seconds name
+    failure_logs="program.log player.log orca-errors.log orca.log speech-times.log"
+    before_stop=stop_game_and_orca
+    session_begin "$1"
+    need_tools Xvfb xdotool /usr/bin/python3
+    [ -x "$program_file" ] || fail "no program at $program_file (build it first)"
+    step="making the program folder"
+    make_work_folder "$2"
+    make_program_folder "$program_file" "$card_folder" "$sound_folder"
+}
+
+stop_game_and_orca() {
+    stop_pid "$game_pid"
+    game_pid=""
+    stop_orca_desktop
 }
