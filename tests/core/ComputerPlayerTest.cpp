@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -31,7 +32,7 @@ GameState TableWith(std::initializer_list<int> onTable, std::initializer_list<in
 }
 
 // A memory that has seen the cards at the positions.
-ComputerMemory Remembering(const GameState& state, std::initializer_list<int> positions)
+ComputerMemory Remembering(const GameState& state, const std::vector<int>& positions)
 {
     ComputerMemory memory;
     for (int p : positions) {
@@ -153,7 +154,7 @@ TEST(ComputerPlayerTest, TheLevelsChooseByTheirJudgement)
     struct Case {
         const char* what;
         GameState state;
-        std::initializer_list<int> remembered;
+        std::vector<int> remembered;
         std::array<Move, 3> expected; // weak, normal, strong
     };
     const std::vector<Case> cases = {
