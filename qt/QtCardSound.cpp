@@ -3,6 +3,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/TextEncoding.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -13,14 +15,47 @@ QtCardSound::QtCardSound() = default;
 QtCardSound::~QtCardSound()
 {
     release();
+    // A sound let go while it loaded is waited for (its loading takes
+    // milliseconds), at most a second, before it goes with the rest.
+    const QDeadlineTimer deadline(1000);
+    while (!letting_.empty() && QCoreApplication::instance() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        letGoOfLoaded();
+    }
+    for (Letting& sound : letting_) {
+        sound.effect.reset();
+        if (sound.heldFile >= 0)
+            ::close(sound.heldFile);
+    }
 }
 
 void QtCardSound::release()
 {
+    letGoOfLoaded();
+    if (effect_ && effect_->status() == QSoundEffect::Loading) {
+        // Kept, with the file it reads, until its loading has ended.
+        letting_.push_back({std::move(effect_), heldFile_});
+        heldFile_ = -1;
+        return;
+    }
     effect_.reset();
     if (heldFile_ >= 0)
         ::close(heldFile_);
     heldFile_ = -1;
+}
+
+void QtCardSound::letGoOfLoaded()
+{
+    for (auto it = letting_.begin(); it != letting_.end();) {
+        if (it->effect->status() == QSoundEffect::Loading) {
+            ++it;
+            continue;
+        }
+        it->effect.reset();
+        if (it->heldFile >= 0)
+            ::close(it->heldFile);
+        it = letting_.erase(it);
+    }
 }
 
 void QtCardSound::open(const std::string& path)

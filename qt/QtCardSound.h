@@ -7,6 +7,7 @@
 
 #include <QUrl>
 
+#include <list>
 #include <memory>
 #include <string>
 
@@ -30,10 +31,19 @@ public:
     QUrl source() const;
 
 private:
+    // A sound still loading when it is let go, kept until its loading ends:
+    // Qt's sample cache loses a sample dropped in the middle of its loading.
+    struct Letting {
+        std::unique_ptr<QSoundEffect> effect;
+        int heldFile = -1;
+    };
+
     void release();
+    void letGoOfLoaded();
 
     std::unique_ptr<QSoundEffect> effect_;
     std::string path_;
     int heldFile_ = -1;
     int plays_ = 0;
+    std::list<Letting> letting_;
 };
