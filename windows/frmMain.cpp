@@ -55,7 +55,7 @@ frmMain::frmMain(GameRun& run, Game& game)
 
     fitArea(L::outer);
     Form_Load();
-    // The design's placeholders stand until the game's table is dealt.
+    // The window's placeholder cells stand until the game's table is dealt.
     if (TableDealt(game.state().board))
         showGame();
 }

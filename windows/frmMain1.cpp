@@ -42,7 +42,7 @@ frmMain1::frmMain1(GameRun& run, Game& game)
 
     fitArea(L::outer);
     Form_Load();
-    // The design's placeholders stand until the game's table is dealt.
+    // The window's placeholder cells stand until the game's table is dealt.
     if (TableDealt(game.state().board))
         showGame();
 }

@@ -5,7 +5,7 @@
 // than the label, and its ink must lie inside the label's box (inside its
 // frame, where it has one) and clear of every other text and control of the
 // window. The menu bars keep every entry on the bar, and the registration's
-// button and name box hold their texts. The windows keep their design's
+// button and name box hold their texts. The windows keep their fixed
 // places and sizes in every language. A text that does not fit is named
 // with its window, its language and where its ink runs.
 //
